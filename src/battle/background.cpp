@@ -1,0 +1,9 @@
+#include "battle/background.h"
+
+namespace vostrel {
+
+void bgdisp(Game&) {}
+
+void bgreset(Game&) {}
+
+}  // namespace vostrel

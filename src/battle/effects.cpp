@@ -1,0 +1,7 @@
+#include "battle/effects.h"
+
+namespace vostrel {
+
+void efedisp(Game&) {}
+
+}  // namespace vostrel

@@ -1,0 +1,7 @@
+#include "battle/garden.h"
+
+namespace vostrel {
+
+void ninjindraw(Game&) {}
+
+}  // namespace vostrel

@@ -1,0 +1,7 @@
+#include "battle/projectiles.h"
+
+namespace vostrel {
+
+void tamadisp(Game&) {}
+
+}  // namespace vostrel

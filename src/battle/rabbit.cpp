@@ -1,0 +1,7 @@
+#include "battle/rabbit.h"
+
+namespace vostrel {
+
+void jikidisp(Game&) {}
+
+}  // namespace vostrel

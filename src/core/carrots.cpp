@@ -1,0 +1,30 @@
+#include "core/carrots.h"
+
+#include <algorithm>
+
+#include "core/numbers.h"
+#include "core/save_record.h"
+
+namespace vostrel {
+
+int carrot_size(int level) { return std::clamp(level / 2, 1, 19); }
+
+Cell whole_carrot(const Save& save, int carrot) {
+  const int size = carrot_size(save.ninjinlv[carrot]);
+  return Cell{buf_ninjin, save.daikon[carrot] ? 512 : 0, 192, chip, chip}.at(size % 10, size / 10);
+}
+
+Amount carrot_value(const Save& save, int carrot) {
+  const auto fertiliser = static_cast<double>(save.ninjinexp[carrot]);
+  return cap_money(cut<Amount>(fertiliser * (1 + 0.15 * save.ninjinlv[carrot])));
+}
+
+void replant(Game& game, int carrot) {
+  const Progress seed;
+  game.s.ninjinlv[carrot] = seed.ninjinlv[carrot];
+  game.s.ninjinexp[carrot] = seed.ninjinexp[carrot];
+  game.s.ninjinexpmax[carrot] = seed.ninjinexpmax[carrot];
+  game.garden.ninjinexpdisp[carrot] = 0;
+}
+
+}  // namespace vostrel

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/game.h"
+
+namespace vostrel {
+
+// The style that leads into and out of the underground.
+constexpr int kDungeonWipe = 4;
+
+// Starts a wipe of 30 frames over the play area, or starts the running one again.
+void trans(Game& game, Phase next, int style = 0);
+// The same over the whole screen.
+void trans_whole_screen(Game& game, Phase next, int style = 0);
+// One frame of the wipe. The 12th switches the phase and empties the field.
+void transanime(Game& game);
+
+}  // namespace vostrel

@@ -1,0 +1,7 @@
+#include "enemies/enemies.h"
+
+namespace vostrel {
+
+void tekidisp(Game&) {}
+
+}  // namespace vostrel

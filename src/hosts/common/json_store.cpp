@@ -1,0 +1,86 @@
+#include "hosts/common/json_store.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "hosts/common/json.h"
+
+namespace vostrel {
+namespace {
+
+constexpr const char* kPrevious = ".previous";
+
+void report(const std::string& file, const char* what) {
+  std::fprintf(stderr, "vostrelkelmund: %s %s\n", file.c_str(), what);
+}
+
+}  // namespace
+
+Record JsonStore::open(std::string_view name) {
+  name_ = name;
+  const Shelf::Entry latest = shelf_.read(file());
+  if (!latest.exists) return {};
+
+  good_text_ = latest.text;
+  std::optional<Record> record = parse_record(good_text_.value_or(""));
+  if (!record) {
+    locked_ = !latest.text;
+    report(file(), locked_ ? "cannot be opened; progress will not be saved" : "is not a record");
+    damaged_text_ = latest.text;
+    save_damaged_text();
+    good_text_ = shelf_.read(file(kPrevious)).text;
+    record = parse_record(good_text_.value_or(""));
+    if (record) report(file(kPrevious), "is used in its place");
+  }
+  if (!record) good_text_.reset();
+  opened_ = record.value_or(Record{});
+  return opened_;
+}
+
+void JsonStore::set_damaged_record_aside() {
+  if (!save_damaged_text()) return;
+  report(file(), "had to be mended");
+  damaged_text_ = std::exchange(good_text_, std::nullopt);
+  save_damaged_text();
+}
+
+// True once no damaged record is in danger of being overwritten.
+bool JsonStore::save_damaged_text() {
+  for (int n = 1; damaged_text_; ++n) {
+    const std::string copy = file(".damaged-" + std::to_string(n));
+    const Shelf::Entry taken = shelf_.read(copy);
+    if (taken.exists && taken.text != damaged_text_) continue;
+    if (!taken.exists && !shelf_.write(copy, *damaged_text_)) return false;
+    damaged_text_.reset();
+  }
+  return true;
+}
+
+void JsonStore::track(std::function<Record()> current) {
+  current_ = std::move(current);
+  unchanged_ = current_();
+}
+
+void JsonStore::flush() {
+  if (!current_ || locked_ || !save_damaged_text()) return;
+  Record now = current_();
+  Record whole = now;
+  whole.insert(opened_.begin(), opened_.end());
+  std::string text = to_json(whole);
+  if (good_text_ && good_text_ != text) shelf_.write(file(kPrevious), *good_text_);
+  if (!shelf_.write(file(), text)) return;
+  good_text_ = std::move(text);
+  unchanged_ = std::move(now);
+}
+
+void JsonStore::keep_changes() {
+  if (current_ && current_() != unchanged_) flush();
+}
+
+void JsonStore::clear() {
+  current_ = nullptr;
+  shelf_.remove(file(kPrevious));
+  shelf_.remove(file());
+}
+
+}  // namespace vostrel
