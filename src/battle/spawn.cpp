@@ -59,7 +59,7 @@ void calltama(Game& game, ProjectileKind kind, double x, double y, int tim, doub
   Actor* projectile = place(game.tama, kind, x, y, tim, r, speed);
   if (projectile == nullptr) return;
   const bool rabbits_own = kind == kind_ya || kind == kind_mame || kind == kind_hibasira;
-  projectile->t_damage = damage + (rabbits_own ? 0 : game.battle.genstage / 2);
+  projectile->t_damage = static_cast<double>(damage) + (rabbits_own ? 0 : game.battle.genstage / 2);
 }
 
 void callyaya(Game& game, double r, int tim) {
@@ -93,6 +93,21 @@ void callbody(Game& game, const Cell& cell, double x, double y, double xx, doubl
   body->t_muki = muki;
   body->t_damage = hiryo;
   if (rnd(game, 8) == 0) body->t_ani = 1;  // one body in eight bounces
+}
+
+void scatter_explosion(Game& game, double x, double y, double top_speed, int tim) {
+  const double angle = 6.28 * uniform(game);
+  callefe(game, kind_baku, x, y, tim, angle, top_speed * uniform(game));
+}
+
+void scatter_fertiliser(Game& game, double x, double y, double top_speed, int amount) {
+  const double angle = -3.14 + 6.28 * uniform(game);
+  calltama(game, kind_hiryo, x, y, 0, angle, top_speed * uniform(game), amount);
+}
+
+int roll_damage(Game& game) {
+  const Bow& bow = equipped_bow(game.s);
+  return bow[yumi_dmg_min] + rnd(game, bow[yumi_dmg_max]);
 }
 
 }  // namespace vostrel

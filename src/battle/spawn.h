@@ -22,4 +22,11 @@ void callnum(Game& game, int num, double x, double y, bool heal = false);
 void callbody(Game& game, const Cell& cell, double x, double y, double xx, double yy, int muki,
               int hiryo = 0);
 
+// An explosion, or a pellet of fertiliser, thrown any way at any speed up to `top_speed`.
+void scatter_explosion(Game& game, double x, double y, double top_speed, int tim = 0);
+void scatter_fertiliser(Game& game, double x, double y, double top_speed, int amount);
+
+// The damage of one arrow from the equipped bow.
+int roll_damage(Game& game);
+
 }  // namespace vostrel

@@ -6,12 +6,24 @@
 #include "core/save_record.h"
 
 namespace vostrel {
+namespace {
+
+// The sizes lie in rows of ten, and the radishes to the right of the carrots.
+Cell picture_among(const Cell& sizes, const Save& save, int carrot) {
+  const int size = carrot_size(save.ninjinlv[carrot]);
+  return sizes.at(size % 10, size / 10).moved(save.daikon[carrot] ? 512 : 0, 0);
+}
+
+}  // namespace
 
 int carrot_size(int level) { return std::clamp(level / 2, 1, 19); }
 
+Cell planted_carrot(const Save& save, int carrot) {
+  return picture_among({buf_ninjin, 0, 64, chip, 64}, save, carrot);
+}
+
 Cell whole_carrot(const Save& save, int carrot) {
-  const int size = carrot_size(save.ninjinlv[carrot]);
-  return Cell{buf_ninjin, save.daikon[carrot] ? 512 : 0, 192, chip, chip}.at(size % 10, size / 10);
+  return picture_among({buf_ninjin, 0, 192, chip, chip}, save, carrot);
 }
 
 Amount carrot_value(const Save& save, int carrot) {

@@ -8,7 +8,8 @@ constexpr int ninjinlvfinal = 2000;  // a carrot's level cap
 
 // Which of the 19 sizes shows a carrot of this level.
 int carrot_size(int level);
-// A carrot pulled out whole.
+// A carrot in the ground, and pulled out whole.
+Cell planted_carrot(const Save& save, int carrot);
 Cell whole_carrot(const Save& save, int carrot);
 // What a carrot sells for, and the experience that eating it gives.
 Amount carrot_value(const Save& save, int carrot);

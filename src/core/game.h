@@ -50,6 +50,7 @@ struct Game {
   std::array<Actor, teki_kazu> teki{};  // enemies
   std::array<Actor, tama_kazu> tama{};  // projectiles
   std::array<Actor, efe_kazu> efe{};    // effects
+  Marks marks;
 
   Title title;
   Home home;

@@ -72,6 +72,24 @@ void print_centred(Screen& screen, TextView text, double x, double y, TextStyle 
   print(screen, text, x - static_cast<double>(text.size()) * kGlyphSize / 2, y, style);
 }
 
+int digit_count(std::int64_t number) {
+  int count = 1;
+  while ((number /= 10) > 0) ++count;
+  return count;
+}
+
+double draw_digits(Screen& screen, const DigitStrip& strip, std::int64_t number, int count,
+                   double x, double y) {
+  std::int64_t place = 1;
+  for (int i = 1; i < count; ++i) place *= 10;
+  for (; place > 0; place /= 10) {
+    const auto digit = static_cast<int>(number / place % 10);
+    draw(screen, strip.zero.moved(digit * strip.pitch, 0), x, y);
+    x += strip.advance;
+  }
+  return x;
+}
+
 Text digits(std::int64_t number) {
   const std::string narrow = std::to_string(number);
   return {narrow.begin(), narrow.end()};

@@ -23,6 +23,13 @@ enum TextStyle {
   kLightText,  // for black grounds; lines are 12 apart
 };
 
+// Pictures of the digits 0 to 9, side by side on a sheet.
+struct DigitStrip {
+  Cell zero;
+  int pitch;    // how far apart they lie on the sheet
+  int advance;  // and on the screen
+};
+
 // The picture of a character in a font. It lies off the sheet when the font has none.
 Cell glyph(Sheet font, char16_t code);
 
@@ -37,6 +44,13 @@ void kmes(Screen& screen, TextView text, TextStyle style = kDarkText);
 void print(Screen& screen, TextView text, double x, double y, TextStyle style = kDarkText);
 // Prints one line with its middle at x.
 void print_centred(Screen& screen, TextView text, double x, double y, TextStyle style = kDarkText);
+
+// How many digits a number that is not negative has.
+int digit_count(std::int64_t number);
+// Draws its last `count` digits from a strip that begins with the picture of 0, and returns the x
+// that follows them. Unlike text, this allocates nothing.
+double draw_digits(Screen& screen, const DigitStrip& strip, std::int64_t number, int count,
+                   double x, double y);
 
 // A whole number in decimal.
 Text digits(std::int64_t number);

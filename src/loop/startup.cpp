@@ -35,7 +35,7 @@ void finish(Game& game) {
   if (!game.s.saveflg) shokika(game.s);
   game.platform.store.track([&game] { return encode_save(game.s); });
   game.status.jexphyouji = game.s.jexp;
-  game.status.jkanehyouji = game.s.jkane;
+  game.status.jkanehyouji = cap_money(game.s.jkane);
   game.status.maejhp = game.rabbit.jhp = game.s.jhpmax;
 }
 

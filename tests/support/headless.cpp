@@ -53,6 +53,12 @@ void Headless::start_at_home(const Save& save) {
   step_to(phase_menu);
 }
 
+void Headless::jump_to_stage(int stage) {
+  game_->battle.genstage = stage;
+  game_->phase = phase_battle_init;
+  step();
+}
+
 void Headless::quit_and_relaunch() {
   store_->keep_changes();
   kill_and_relaunch();

@@ -44,6 +44,8 @@ class Headless {
   void tap_through_title();
   // Starts from this record and taps through to the home field, until the wipe is over.
   void start_at_home(const Save& save = started_save());
+  // Goes straight to a stage, without the map or a wipe, and runs its first frame.
+  void jump_to_stage(int stage);
   // Ends the application in good order, or abruptly, and launches it anew without running a frame.
   void quit_and_relaunch();
   void kill_and_relaunch();

@@ -17,6 +17,16 @@ struct Battle {
   double bossgaugewari = 0;        // the boss bar's fill as shown, 0 to 1
 };
 
+constexpr int scopetimmax = 60;
+
+// What the effect pass keeps besides its pool.
+struct Marks {
+  int scopetim = 0;   // frames left of the revival mark, which also bars another revival
+  double scopex = 0;  // where it is
+  double scopey = 0;
+  int lvupotoflg = 0;  // frames for which the level-up fanfare rests
+};
+
 enum Scenery { bg_shore, bg_plain, bg_forest, bg_mountain, bg_cave, bg_none };
 
 // How far the layers of the background have moved.
