@@ -9,9 +9,9 @@ namespace vostrel {
 namespace {
 
 // The sizes lie in rows of ten, and the radishes to the right of the carrots.
-Cell picture_among(const Cell& sizes, const Save& save, int carrot) {
-  const int size = carrot_size(save.ninjinlv[carrot]);
-  return sizes.at(size % 10, size / 10).moved(save.daikon[carrot] ? 512 : 0, 0);
+Cell picture_among(const Cell& sizes, int level, bool radish) {
+  const int size = carrot_size(level);
+  return sizes.at(size % 10, size / 10).moved(radish ? 512 : 0, 0);
 }
 
 }  // namespace
@@ -19,11 +19,15 @@ Cell picture_among(const Cell& sizes, const Save& save, int carrot) {
 int carrot_size(int level) { return std::clamp(level / 2, 1, 19); }
 
 Cell planted_carrot(const Save& save, int carrot) {
-  return picture_among({buf_ninjin, 0, 64, chip, 64}, save, carrot);
+  return picture_among({buf_ninjin, 0, 64, chip, 64}, save.ninjinlv[carrot], save.daikon[carrot]);
 }
 
 Cell whole_carrot(const Save& save, int carrot) {
-  return picture_among({buf_ninjin, 0, 192, chip, chip}, save, carrot);
+  return whole_carrot(save.ninjinlv[carrot], save.daikon[carrot]);
+}
+
+Cell whole_carrot(int level, bool radish) {
+  return picture_among({buf_ninjin, 0, 192, chip, chip}, level, radish);
 }
 
 Amount carrot_value(const Save& save, int carrot) {
