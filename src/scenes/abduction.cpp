@@ -21,7 +21,7 @@ enum Section { kChoose, kApproach, kHover, kLift, kLeave };
 
 constexpr Cell kThief{buf_teki, 0, 192, chip, chip};
 constexpr Cell kHole{buf_ninjin, 0, 80, chip, chip};
-constexpr Cell kGloat{buf_gamen, 624, 736, 32, 32};  // its pictures run downward
+constexpr Cell kThanksBubble{buf_gamen, 624, 736, 32, 32};  // its pictures run downward
 
 constexpr int kFlightHeight = 200;
 constexpr int kBedHeight = 294;
@@ -75,7 +75,7 @@ void lift(Game& game) {
 void leave(Game& game) {
   Scene& scene = game.scene;
   scene.movx -= 2;
-  draw(game.screen, kGloat.at(0, scene.movani), scene.movx - 16, 144);
+  draw(game.screen, kThanksBubble.at(0, scene.movani), scene.movx - 16, 144);
   if (scene.movtim == 60) trans_whole_screen(game, phase_menu_init, 3);
 }
 

@@ -16,7 +16,7 @@ void strike_up(Game& game) {
 void leave(Game& game) { trans_whole_screen(game, phase_menu_init, 1); }
 
 constexpr Page kMidStory[] = {
-    {.panel = 14, .begin = strike_up, .length = 51},
+    {.panel = 14, .length = 51, .begin = strike_up},
     {.panel = 14, .caption = u"めかUFO:お、おうさまにいいつけてやる!"},
     {.panel = 15, .caption = u"おぼえてろおおおぉぉぉ...", .sound = se_hyun},
     {.panel = 15, .caption = u"ごさく:あ。こやしがにげた。"},

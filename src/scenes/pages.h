@@ -13,11 +13,11 @@ using SceneStep = void (*)(Game&);
 
 struct Page {
   int panel = 0;                               // its picture; 0 when `animate` draws it all
-  TextView caption = u"";                      // one line, of 26 characters at most
+  int length = 101;                            // in ticks
+  TextView caption{};                          // one line, of 26 characters at most
   std::optional<Effect> sound = std::nullopt;  // on its first tick
   SceneStep begin = nullptr;                   // likewise
   SceneStep animate = nullptr;                 // on every tick, over the panel
-  int length = 101;                            // in ticks
   int caption_delay = 0;                       // on top of the story's own
   bool lingers = false;  // it runs one tick more, under the first tick of the next page
 };

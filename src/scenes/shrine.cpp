@@ -1,5 +1,5 @@
-// At the bottom of a dungeon the rabbit prays at a shrine, and lightning teaches it a special move.
-// `movx` is the rabbit's left edge.
+// At the bottom of a dungeon the rabbit bows and dances at a shrine, and lightning teaches it a
+// special move. `movx` is the rabbit's left edge.
 
 #include "battle/spawn.h"
 #include "core/draw.h"
@@ -14,12 +14,12 @@
 namespace vostrel {
 namespace {
 
-enum Section { kArrive, kWalkIn, kCrouch, kPray, kCharge, kReceive };
+enum Section { kArrive, kWalkIn, kCrouch, kDance, kCharge, kReceive };
 
 constexpr Cell kShrine{buf_haikei, 0, 336, 320, 336};
 constexpr Cell kWalking{buf_rabbit, 0, 272, chip, chip};
 constexpr Cell kCrouching{buf_rabbit, 0, 320, chip, chip};
-constexpr Cell kPraying{buf_rabbit, 0, 384, chip, chip};
+constexpr Cell kDancing{buf_rabbit, 0, 384, chip, chip};
 constexpr Cell kGathering{buf_rabbit, 0, 432, chip, 64};
 constexpr Cell kGlowing{buf_rabbit, 144, 496, chip, chip};
 constexpr Cell kLight{buf_rabbit, 0, 544, chip, chip};
@@ -89,21 +89,21 @@ void crouch(Game& game) {
   }
   if (tick(scene.movanis, 2)) ++(scene.movani < 3 ? scene.movani : scene.movcnt);
   if (scene.movcnt == 6) {
-    begin(scene, kPray);
+    begin(scene, kDance);
   } else {
     draw(game.screen, kCrouching.frame(scene.movani), scene.movx, kRabbitTop);
   }
 }
 
-// `movcnt` counts the half bows.
-void pray(Game& game) {
+// `movcnt` counts its sways.
+void dance(Game& game) {
   Scene& scene = game.scene;
   if (tick(scene.movanis, 2)) {
     ++scene.movani;
     if (scene.movani == 3 || scene.movani > 6) ++scene.movcnt;
     if (scene.movani > 6) scene.movani = 1;
   }
-  draw(game.screen, kPraying.frame(scene.movani), scene.movx, kRabbitTop);
+  draw(game.screen, kDancing.frame(scene.movani), scene.movx, kRabbitTop);
   if (scene.movcnt == 7) begin(scene, kCharge);
 }
 
@@ -149,7 +149,8 @@ void draw_column_of_light(Game& game) {
   const int slide = scene.movtim % chip;
   for (int k = 0; k < 7; ++k) {
     const int bottom = chip * k + slide;
-    const Cell piece = kLight.frame(scene.movtim % 4).with_height(bottom > jimen ? chip - slide : chip);
+    const Cell piece =
+        kLight.frame(scene.movtim % 4).with_height(bottom > jimen ? chip - slide : chip);
     draw(game.screen, piece, scene.movx + rnd(game, 3) - 1, bottom - chip);
   }
 }
@@ -183,7 +184,8 @@ void set_off_fireworks(Game& game) {
 void present_move(Game& game) {
   const Scene& scene = game.scene;
   if (scene.movtim == kRevealTime) play(game, se_lvup);
-  const TextView news = scene.movnki ? u"もうおぼえてるやつだ!" : u"あらたなひっさつわざをおぼえた!";
+  const TextView news =
+      scene.movnki ? u"もうおぼえてるやつだ!" : u"あらたなひっさつわざをおぼえた!";
   print_centred(game.screen, news, 160, 90, kBoxedText);
   const int x = 160 + rnd(game, 2);
   const int y = 204 + rnd(game, 2);
@@ -214,7 +216,7 @@ void play_shrine(Game& game) {
   if (scene.movflg == kArrive) arrive(game);
   if (scene.movflg == kWalkIn) walk_in(game);
   if (scene.movflg == kCrouch) crouch(game);
-  if (scene.movflg == kPray) pray(game);
+  if (scene.movflg == kDance) dance(game);
   if (scene.movflg == kCharge) charge(game);
   if (scene.movflg == kReceive) receive(game);
   ++scene.movtim;
