@@ -1,6 +1,7 @@
 #include "battle/background.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/draw.h"
 #include "core/numbers.h"
@@ -29,8 +30,10 @@ constexpr Cell kCaveFloor{buf_haikei, 320, 640, 320, 32};
 void pass_by(Screen& screen, const Cell& layer, double& offset, double speed, double y) {
   offset -= speed;
   if (offset < -yoko) offset += yoko;
-  draw(screen, layer, offset, y);
-  draw(screen, layer, offset + yoko, y);
+  // Rounded once for both copies, or a column could fall between them.
+  const double x = std::floor(offset);
+  draw(screen, layer, x, y);
+  draw(screen, layer, x + yoko, y);
 }
 
 void draw_waterside(Screen& screen, Scroll& scroll, const Cell& bank) {
