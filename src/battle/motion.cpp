@@ -15,6 +15,21 @@ double bearing(const Actor& actor, double x, double y) {
   return atan(y - actor.t_y, x - actor.t_x);
 }
 
+int nearest_enemy(const Game& game, const Actor& from, int but_kind) {
+  int nearest = -1;
+  double shortest = 9999;
+  for (int i = 0; i < teki_kazu; ++i) {
+    const Actor& enemy = game.teki[i];
+    if (!enemy.in_use() || enemy.t_kind == but_kind) continue;
+    const double gap = distance(from, enemy.t_x, enemy.t_y);
+    if (gap < shortest) {
+      nearest = i;
+      shortest = gap;
+    }
+  }
+  return nearest;
+}
+
 void set_velocity(Actor& actor, double angle, double speed) {
   actor.t_xx = cos(angle) * speed;
   actor.t_yy = sin(angle) * speed;
@@ -37,9 +52,13 @@ void advance(Actor& actor, double angle, double pixels) {
   actor.t_y += sin(angle) * pixels;
 }
 
-void turn_toward(Actor& actor, double angle, double step) {
+void wrap_heading(Actor& actor, double angle) {
   if (angle - actor.t_r < -3.14) actor.t_r -= 6.28;
   if (angle - actor.t_r > 3.14) actor.t_r += 6.28;
+}
+
+void turn_toward(Actor& actor, double angle, double step) {
+  wrap_heading(actor, angle);
   if (angle - actor.t_r < 0) actor.t_r -= step;
   if (angle - actor.t_r > 0) actor.t_r += step;
 }

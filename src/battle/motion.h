@@ -8,6 +8,8 @@ namespace vostrel {
 double distance(const Actor& actor, double x, double y);
 // The angle from the actor to a point.
 double bearing(const Actor& actor, double x, double y);
+// The index of the enemy nearest to an actor, passing over one kind; -1 if there is none.
+int nearest_enemy(const Game& game, const Actor& from, int but_kind = 0);
 
 // Sets the velocity from an angle and a speed, or from the actor's own heading and speed.
 void set_velocity(Actor& actor, double angle, double speed);
@@ -17,6 +19,8 @@ void accelerate(Actor& actor, double angle, double amount);
 // One step by the velocity, or so many pixels in a direction.
 void drift(Actor& actor);
 void advance(Actor& actor, double angle, double pixels);
+// Moves the heading by a whole turn, if that brings it within a half turn of the angle.
+void wrap_heading(Actor& actor, double angle);
 // Turns the heading a step toward an angle, the shorter way round.
 void turn_toward(Actor& actor, double angle, double step);
 

@@ -44,7 +44,4 @@ Fate run_fertiliser(Pass& pass, Actor& pellet);
 Fate run_heal_shot(Pass& pass, Actor& shot);
 Fate run_chest(Pass& pass, Actor& chest);
 
-// The index of the enemy nearest to an actor, passing over one kind; -1 if there is none.
-int nearest_enemy(const Game& game, const Actor& from, int but_kind = 0);
-
 }  // namespace vostrel

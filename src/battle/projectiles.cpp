@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "battle/motion.h"
 #include "battle/projectile_pass.h"
 #include "core/sound.h"
 
@@ -29,21 +28,6 @@ void Pass::launch_sound(const Actor& projectile, Effect effect) {
 void Pass::minor_sound(const Actor& projectile, Effect effect) {
   if (game.sound.stcount < 2) sound(projectile, effect);
   sounded[projectile.t_kind] = true;
-}
-
-int nearest_enemy(const Game& game, const Actor& from, int but_kind) {
-  int nearest = -1;
-  double shortest = 9999;
-  for (int i = 0; i < teki_kazu; ++i) {
-    const Actor& enemy = game.teki[i];
-    if (!enemy.in_use() || enemy.t_kind == but_kind) continue;
-    const double gap = distance(from, enemy.t_x, enemy.t_y);
-    if (gap < shortest) {
-      nearest = i;
-      shortest = gap;
-    }
-  }
-  return nearest;
 }
 
 void tamadisp(Game& game) {

@@ -37,7 +37,8 @@ int rad16(double r);
 int rad8(double r);
 
 // Counts a frame of an animation whose pictures last `hold` + 1 frames; true when the next is due.
-inline bool tick(int& counter, int hold) {
+template <class Counter>
+bool tick(Counter& counter, int hold) {
   if (++counter <= hold) return false;
   counter = 0;
   return true;
