@@ -11,6 +11,9 @@
 //   the ufo                           sets off on that heading and curves clockwise
 //   the leaf (happa)                  sways to the ground, 16 times its speed to either side
 //   the shield                        guards the nearest enemy, so it starts on its ward's point
+//
+// Rows of one tick take their first step in the order written. So where wards are stacked a pixel
+// apart, each shield comes first, and chooses before its ward has left.
 
 #include <array>
 #include <cstddef>
@@ -38,6 +41,10 @@ constexpr double kWest = 3.14;
 constexpr double kNorthWest = -qp * 3;
 constexpr double kNorth = -1.57;
 constexpr double kNorthEast = -qp;
+
+// A few stages keep strict time, a beat every rzm1 ticks.
+constexpr int rzm1 = 10;
+constexpr int beat(int count) { return 50 + rzm1 * count; }
 
 template <std::size_t N>
 constexpr std::array<ScriptRow, N> script(const ScriptRow (&rows)[N]) {
