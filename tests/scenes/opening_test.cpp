@@ -5,6 +5,7 @@
 
 #include "scenes/prologue.h"
 #include "scenes/watching.h"
+#include "support/errands.h"
 
 namespace vostrel {
 namespace {
@@ -110,6 +111,22 @@ TEST(Opening, FirstSkipLeadsToTheFallAndSecondHome) {
     EXPECT_EQ(host.audio.playing(bgm_sinmiri), music);
     EXPECT_FALSE(game.transition.transflg);
 
+    host.tap(kSkipButton);
+    expect_arrival_knocked_down(host);
+  }
+}
+
+TEST(Opening, EncyclopediaReplaysItFromTheBeginningEveryTime) {
+  Headless host;
+  host.start_at_home();
+  for (int replay = 0; replay < 2; ++replay) {
+    open_screen(host, menuphase_zukan);
+    tap_caption(host, u"おーぷにんぐ");
+    await_scene(host);
+    EXPECT_FALSE(host.game().transition.zengameflg);
+    EXPECT_EQ(host.audio.music, "");
+    EXPECT_EQ(host.step_until([&] { return host.game().scene.movflg == kTheft; }), 121);
+    host.tap(kSkipButton);
     host.tap(kSkipButton);
     expect_arrival_knocked_down(host);
   }
