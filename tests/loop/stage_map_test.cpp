@@ -97,5 +97,13 @@ TEST(StageCard, StartsItsStageAndRefusesOthersUnderTheWipe) {
   EXPECT_EQ(game.map.stageselectflg, kMapClosed);
 }
 
+TEST(StageCard, LeadsUndergroundUnderAWipeOfItsOwn) {
+  Headless host;
+  host.start_at_home(all_revealed());
+  start_stage(host, 12);
+  EXPECT_EQ(host.game().transition.trani, kDungeonWipe);
+  host.step_to(phase_dungeon, 30);
+}
+
 }  // namespace
 }  // namespace vostrel

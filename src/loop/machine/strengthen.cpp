@@ -10,8 +10,7 @@
 namespace vostrel {
 namespace {
 
-// One button, at the cost `kaizouhi`.
-void kaizou(Game& game, const Strengthening& choice, Position at, Amount kaizouhi) {
+void offer(Game& game, const Strengthening& choice, Position at, Amount kaizouhi) {
   Bow& bow = equipped_bow(game.s);
   int& value = bow[choice.kaizoukoumoku];
   const int cap = kBowSlots[choice.kaizoukoumoku].yumimax;
@@ -27,6 +26,14 @@ void kaizou(Game& game, const Strengthening& choice, Position at, Amount kaizouh
   }
 }
 
+// The list, and the buttons that raise it at the cost `kaizouhi`.
+void kaizou(Game& game, Amount kaizouhi) {
+  list_strengths(game);
+  for (int i = 0; i < std::ssize(kStrengthenings); ++i) {
+    offer(game, kStrengthenings[i], wide_button_place(i, 136), kaizouhi);
+  }
+}
+
 }  // namespace
 
 void run_strengthen_screen(Game& game) {
@@ -36,10 +43,7 @@ void run_strengthen_screen(Game& game) {
   offer_way_to_menu(game);
   panel_print(game, u"きょうかひ " + digits(kaizouhi) + u"えん", 6, 20);
   panel_draw(game, bow_icon(bow[yumi_kind]), 100, 36);
-  list_strengths(game);
-  for (int i = 0; i < std::ssize(kStrengthenings); ++i) {
-    kaizou(game, kStrengthenings[i], wide_button_place(i, 136), kaizouhi);
-  }
+  kaizou(game, kaizouhi);
 }
 
 }  // namespace vostrel
