@@ -292,5 +292,29 @@ TEST(StageScripts, DriftersCrossToTheFarSideAboveTheRabbit) {
   });
 }
 
+TEST(StageScripts, EveryShieldFindsTheWardThatItEntersWith) {
+  Headless host;
+  Game& game = host.game();
+  host.start_at_home();
+  for (const Outline& outline : kOutlines) {
+    host.jump_to_stage(outline.stage);
+    for (const ScriptRow& row : sheet(outline.stage)) {
+      if (row.sh_kind != teki_shield) continue;
+      game.teki = {};
+      game.battle.stagetim = row.sh_tim;
+      host.step();
+      // In an empty pool the records are taken in the order of the rows.
+      std::vector<ScriptRow> rows = timeline(outline.stage);
+      std::erase_if(rows, [&](const ScriptRow& other) { return other.sh_tim != row.sh_tim; });
+      for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].sh_kind != teki_shield) continue;
+        const ScriptRow& ward = rows.at(game.teki[i].t_tage);
+        EXPECT_EQ(std::pair(ward.sh_x, ward.sh_y), std::pair(rows[i].sh_x, rows[i].sh_y))
+            << "stage " << outline.stage << ", tick " << row.sh_tim;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vostrel
