@@ -23,6 +23,10 @@ void Finger::move(int id, Position point) {
 
 void Finger::release(int id, Position point) {
   move(id, point);
+  cancel(id);
+}
+
+void Finger::cancel(int id) {
   if (holder_ == id) let_go();
 }
 

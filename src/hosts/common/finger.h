@@ -21,7 +21,8 @@ class Finger {
   // Leaving the surface is a release.
   void move(int id, Position point);
   void release(int id, Position point);
-  // Releases whichever finger is down, where it last was.
+  // These release a finger where it last was: the one named, or whichever is down.
+  void cancel(int id);
   void let_go();
 
   // Moves on to what the next frame is to see.
