@@ -31,6 +31,8 @@ bool shows_something(const Cell& cell) {
 }
 
 bool may_be_empty(const Cell& cell) {
+  // The first tenth of a tall monster to rise out of the ground is the air above its head.
+  if (cell.sheet == buf_dungeon && cell.h == kSmallestWholePicture) return true;
   return cell.sheet == buf_transion || std::min(cell.w, cell.h) < kSmallestWholePicture;
 }
 
