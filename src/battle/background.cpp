@@ -64,8 +64,9 @@ void creep(double& offset, double speed, double period) {
   if (offset > 0) offset -= period;
 }
 
+// Measured from the row that the cell lands on, or a line of what is behind would show at the ground.
 void draw_above_ground(Screen& screen, const Cell& cell, double x, double y) {
-  draw(screen, cell.with_height(std::min(cut(jimen - y), cell.h)), x, y);
+  draw(screen, cell.with_height(std::min(cut(jimen - std::floor(y)), cell.h)), x, y);
 }
 
 void draw_cave(Screen& screen, Scroll& scroll) {

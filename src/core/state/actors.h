@@ -107,7 +107,7 @@ struct Actor {
   double t_B = 0;
   double t_C = 0;
   double t_D = 0;
-  Cell t_cell;  // the picture of a flying body
+  Cell t_cell{};  // the picture of a flying body
 
   bool in_use() const { return t_kind != 0; }
   bool operator==(const Actor&) const = default;
