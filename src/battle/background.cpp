@@ -64,7 +64,8 @@ void creep(double& offset, double speed, double period) {
   if (offset > 0) offset -= period;
 }
 
-// Measured from the row that the cell lands on, or a line of what is behind would show at the ground.
+// Measured from the row that the cell lands on, or a line of what is behind would show at the
+// ground.
 void draw_above_ground(Screen& screen, const Cell& cell, double x, double y) {
   draw(screen, cell.with_height(std::min(cut(jimen - std::floor(y)), cell.h)), x, y);
 }

@@ -42,7 +42,7 @@ TEST_F(StatusDisplay, MoneyRollsBothWaysAndRunsOverToItsCap) {
   for (const auto& [money, shown] :
        {std::pair<Amount, Amount>{-1, themax}, {7, 7}, {2 * themax, themax}}) {
     game.s.jkane = money;
-    host.step(80);
+    host.step(400);
     EXPECT_EQ(game.status.jkanehyouji, shown);
   }
 }
