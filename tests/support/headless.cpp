@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -14,6 +15,17 @@ namespace vostrel {
 namespace {
 
 std::string record_file() { return std::string(kStoreName) + ".json"; }
+
+// With VOSTRELKELMUND_FILM set to n, every nth frame is saved under the running test's name.
+void film(const Headless& host) {
+  static const char* const setting = std::getenv("VOSTRELKELMUND_FILM");
+  const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+  if (setting == nullptr || test == nullptr || host.frames() % std::max(std::atoi(setting), 1) != 0)
+    return;
+  std::string name = test->name() + ('-' + std::to_string(1'000'000 + host.frames()).substr(1));
+  std::replace(name.begin(), name.end(), '/', '-');
+  host.save_frame(name);
+}
 
 }  // namespace
 
@@ -79,6 +91,7 @@ void Headless::step(int count) {
     // Whole milliseconds that add up to a second every thirty frames.
     system.now += (frames_ + 1) * 1000 / kFramesPerSecond - frames_ * 1000 / kFramesPerSecond;
     ++frames_;
+    film(*this);
   }
 }
 
