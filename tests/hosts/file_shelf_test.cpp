@@ -23,8 +23,10 @@ Record numbered(int n) {
 
 class FileShelfTest : public testing::Test {
  protected:
+  // In memory where that is possible: thousands of syncs would keep a disk busy for a minute.
   static fs::path make_temporary_folder() {
-    std::string name = testing::TempDir() + "vostrelkelmund-XXXXXX";
+    const std::string parent = access("/dev/shm", W_OK) == 0 ? "/dev/shm/" : testing::TempDir();
+    std::string name = parent + "vostrelkelmund-XXXXXX";
     return mkdtemp(name.data());
   }
   ~FileShelfTest() override { fs::remove_all(home); }
