@@ -119,8 +119,9 @@ void send_shock_wave(Game& game, double x) {
         explode(game, {x + side * reach, y}, delay + height, kUp, 5 + 6 * height);
       }
     }
-    for (const int side : {kLeft, kRight})
+    for (const int side : {kLeft, kRight}) {
       strike_ground(game, x + side * reach, delay, kStrikeDamage);
+    }
   }
 }
 

@@ -41,13 +41,7 @@ void fan_missiles(Game& game, Actor& king) {
 }
 
 void spiral(Game& game, Actor& king) {
-  double& radius = king.t_D;
-  double& angle = king.t_rr;
-  if (king.t_tim == 0) radius = angle = 0;
-  angle += 0.1;
-  radius += 1;
-  flicker_on_spiral(king, radius, angle);
-  if (every(king, 3)) fire(game, {kind_osotama, 7, 10}, at(king), kDown);
+  const double radius = flicker_on_spiral(game, king, 1);
   if (king.t_tim % 20 == 5) fire(game, {kind_kaminari, 0, 15}, at(king));
   if (radius > 90) enter(king, kApproaching);
 }

@@ -83,8 +83,9 @@ void leap(Game& game, Actor& macho) {
   double& landed = macho.t_C;
   fire_from_fists(game, macho, 0, -0.5);
   if (macho.t_y >= -chip) return;
-  for (const double spread : {-0.5, 0.0, 0.5})
+  for (const double spread : {-0.5, 0.0, 0.5}) {
     release(game, teki_bakudan, at(macho), kUp + spread, 3);
+  }
   enter(macho, kDroppingIn);
   landed = 0;
   macho.t_x = chip + (yoko - 2 * chip) * uniform(game);

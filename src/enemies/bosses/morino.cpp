@@ -9,7 +9,6 @@ namespace vostrel {
 namespace {
 
 enum State {
-
   kFlying,
   kBombing,
   kSweepingClockwise,
@@ -41,8 +40,9 @@ void fly_to_next_stop(Actor& spirit) {
 
 void throw_bombs(Game& game, Actor& spirit) {
   if (spirit.t_tim == 20) {
-    for (const double spread : {-0.5, 0.5})
+    for (const double spread : {-0.5, 0.5}) {
       release(game, teki_bakudan, at(spirit), kUp + spread, 12);
+    }
   }
   enter_after(spirit, 50, kFlying);
 }
@@ -66,25 +66,13 @@ void sweep(Game& game, Actor& spirit, double turn) {
   enter_after(spirit, 90, kFlying);
 }
 
-// Returns the spiral's new radius.
-double spiral(Game& game, Actor& spirit, double growth) {
-  double& radius = spirit.t_D;
-  double& angle = spirit.t_rr;
-  if (spirit.t_tim == 0) radius = angle = 0;
-  angle += 0.1;
-  radius += growth;
-  flicker_on_spiral(spirit, radius, angle);
-  if (every(spirit, 3)) fire(game, {kind_osotama, 7, 10}, at(spirit), kDown);
-  return radius;
-}
-
 void spiral_out(Game& game, Actor& spirit) {
   if (every(spirit, 4)) play(game, se_kaminari);
-  if (spiral(game, spirit, 2) > 100) spirit.t_ai = kSpirallingIn;
+  if (flicker_on_spiral(game, spirit, 2) > 100) spirit.t_ai = kSpirallingIn;
 }
 
 void spiral_in(Game& game, Actor& spirit) {
-  if (spiral(game, spirit, -2) < 0) enter(spirit, kFlying);
+  if (flicker_on_spiral(game, spirit, -2) < 0) enter(spirit, kFlying);
 }
 
 }  // namespace

@@ -30,9 +30,16 @@ void swing_about(Actor& boss, Point goal, const Thrust& thrust) {
   drift(boss);
 }
 
-void flicker_on_spiral(Actor& boss, double radius, double angle) {
+double flicker_on_spiral(Game& game, Actor& boss, double growth) {
+  double& radius = boss.t_D;
+  double& angle = boss.t_rr;
+  if (boss.t_tim == 0) radius = angle = 0;
+  angle += 0.1;
+  radius += growth;
   const double reach = every(boss, 2) ? radius : -radius;
   move_to(boss, {kTopMiddle.x + 2 * reach * cos(angle), kTopMiddle.y + reach * sin(angle)});
+  if (every(boss, 3)) fire(game, {kind_osotama, 7, 10}, at(boss), kDown);
+  return radius;
 }
 
 void spray_three_ways(Game& game, const Actor& boss, int damage) {

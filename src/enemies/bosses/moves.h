@@ -28,9 +28,9 @@ struct Thrust {
 };
 void swing_about(Actor& boss, Point goal, const Thrust& thrust);
 
-// Puts it on an ellipse about the top middle, at the opposite point in every other frame, so that
-// the eye sees two of it.
-void flicker_on_spiral(Actor& boss, double radius, double angle);
+// A step along a spiral about the top middle, dropping slow shots. Every other frame it stands at
+// the opposite point, so that the eye sees two of it. Returns the spiral's new radius.
+double flicker_on_spiral(Game& game, Actor& boss, double growth);
 
 // The big UFO's moves, which the king has too.
 void spray_three_ways(Game& game, const Actor& boss, int damage);
