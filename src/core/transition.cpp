@@ -9,7 +9,6 @@ namespace {
 constexpr Cell kWipe{buf_transion, 0, 0, 32, 32};
 constexpr int kShutPicture = 6;
 constexpr int kLastPicture = 15;
-constexpr int kPlayAreaHeight = 336;
 
 void switch_screens(Game& game) {
   game.phase = game.transition.nextphase;

@@ -4,6 +4,8 @@
 
 namespace vostrel {
 
+constexpr int kPlayAreaHeight = 336;  // the control panel lies below
+
 // The style that leads into and out of the underground.
 constexpr int kDungeonWipe = 4;
 

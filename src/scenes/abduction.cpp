@@ -25,6 +25,7 @@ constexpr Cell kThanksBubble{buf_gamen, 624, 736, 32, 32};  // its pictures run 
 
 constexpr int kFlightHeight = 200;
 constexpr int kBedHeight = 294;
+constexpr int kRippleRadius = 8;
 
 // Of equals, the leftmost.
 void choose_carrot(Game& game) {
@@ -87,6 +88,15 @@ void draw_thief(Game& game) {
        kFlightHeight - hchip + 6 * sin(scene.movr), -1);
 }
 
+// Nothing repaints the control panel during this scene, so a ripple that touched it would stay.
+void keep_ripples_off_panel(Game& game) {
+  for (Actor& effect : game.efe) {
+    if (effect.t_kind == kind_clickhamon && effect.t_y + kRippleRadius > kPlayAreaHeight) {
+      efecleaner(effect);
+    }
+  }
+}
+
 }  // namespace
 
 void play_abduction(Game& game) {
@@ -101,6 +111,7 @@ void play_abduction(Game& game) {
   if (scene.movflg == kLeave) leave(game);
   draw_thief(game);
   jikidisp(game);
+  keep_ripples_off_panel(game);
   ++scene.movtim;
 }
 

@@ -64,5 +64,21 @@ TEST(Abduction, LiftsTheCarrotAsLargeAsItHasGrownByThen) {
   EXPECT_TRUE(host.reader.shows(Cell{buf_ninjin, 512 + 2 * 48, 192 + 48, 48, 48}));
 }
 
+TEST(Abduction, TapsLeaveNoMarkOnTheControlPanel) {
+  Headless host;
+  lose_stage(host, started_save());
+  const auto panel = [&] {
+    const auto& picture = host.game().screen.bmp_data;
+    return std::vector(picture.begin() + std::ptrdiff_t{yoko} * 336, picture.end());
+  };
+  host.step(30);
+  const auto untouched = panel();
+  for (const int y : {328, 331, 400}) {
+    host.tap(100, y);
+    host.step(10);
+    EXPECT_TRUE(panel() == untouched) << y;
+  }
+}
+
 }  // namespace
 }  // namespace vostrel
