@@ -57,23 +57,24 @@ void erase_record(Game& game) {
 
 void run_erase_chain(Game& game) {
   int& shown = game.machine.shokikasuruka;
-  const int newest = shown - 1;
   panel_print(game, u"しょきか(せーぶをけすよ?)", 6, 20);
-  for (int i = 0; i < newest; ++i) draw_wide_button(game, kEraseChain[i], wide_button_place(i));
-  if (!wide_button(game, kEraseChain[newest], wide_button_place(newest))) return;
-  play(game, se_jihanki2);
-  if (++shown > std::ssize(kEraseChain)) erase_record(game);
+  for (int i = 0; i < shown && i < std::ssize(kEraseChain); ++i) {
+    if (i + 1 < shown) {
+      draw_wide_button(game, kEraseChain[i], wide_button_place(i));
+    } else if (wide_button(game, kEraseChain[i], wide_button_place(i))) {
+      play(game, se_jihanki2);
+      ++shown;
+    }
+  }
+  if (shown > std::ssize(kEraseChain)) erase_record(game);
 }
 
 }  // namespace
 
 void run_options(Game& game) {
   panel_title(game, u"おぷしょんです");
-  if (game.machine.shokikasuruka == 0) {
-    offer_options(game);
-  } else {
-    run_erase_chain(game);
-  }
+  if (game.machine.shokikasuruka == 0) offer_options(game);
+  if (game.machine.shokikasuruka > 0) run_erase_chain(game);
   if (game.phase != phase_shokika) offer_way_to_menu(game);
 }
 

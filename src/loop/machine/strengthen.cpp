@@ -10,14 +10,16 @@
 namespace vostrel {
 namespace {
 
+constexpr Cell kGreyedButton{buf_gamen, 144, 800, 104, 48};
+
 void offer(Game& game, const Strengthening& choice, Position at, Amount kaizouhi) {
   Bow& bow = equipped_bow(game.s);
   int& value = bow[choice.kaizoukoumoku];
   const int cap = kBowSlots[choice.kaizoukoumoku].yumimax;
   const Text caption = Text(choice.kaizoumoji[0]) + u"\n" + Text(choice.kaizoumoji[1]);
   if (value >= cap || game.s.jkane < kaizouhi) {
-    draw_wide_button(game, caption, at, /*greyed=*/true);
-  } else if (wide_button(game, caption, at)) {
+    draw_wide_button(game, caption, at, kGreyedButton);
+  } else if (wide_button(game, caption, at, kWideButtonFace)) {
     game.s.jkane -= kaizouhi;
     value = std::min(value + choice.kaizoudaka, cap);
     ++bow[yumi_lv];

@@ -11,8 +11,6 @@
 namespace vostrel {
 namespace {
 
-constexpr Cell kWideButton{buf_gamen, 464, 480, 104, 48};
-constexpr Cell kGreyedWideButton{buf_gamen, 144, 800, 104, 48};
 constexpr Cell kSquare{buf_gamen, 0, 704, chip, chip};  // by Highlight
 constexpr Cell kEquippedMarker{buf_gamen, 128, 592, chip, chip};
 constexpr Cell kBackPicture{buf_gamen, 592, 592, 40, 64};
@@ -50,13 +48,13 @@ Position wide_button_place(int n, int top) {
   return {16.0 + 112 * (n % 2), top + 50.0 * row};
 }
 
-bool wide_button(Game& game, TextView caption, Position at) {
-  draw_wide_button(game, caption, at);
-  return tapped(game, kWideButton, at);
+bool wide_button(Game& game, TextView caption, Position at, const Cell& picture) {
+  draw_wide_button(game, caption, at, picture);
+  return tapped(game, kWideButtonFace, at);
 }
 
-void draw_wide_button(Game& game, TextView caption, Position at, bool greyed) {
-  panel_draw(game, greyed ? kGreyedWideButton : kWideButton, at.x, at.y);
+void draw_wide_button(Game& game, TextView caption, Position at, const Cell& picture) {
+  panel_draw(game, picture, at.x, at.y);
   const auto print_line = [&](TextView line, int down) {
     print_centred(game.screen, line, menux + at.x + 52, menuy + at.y + down);
   };
@@ -101,8 +99,9 @@ void draw_bag_place(Game& game, int place, Position at, Highlight highlight) {
   const Bow& bow = game.s.yumi[place];
   panel_draw(game, kSquare.frame(is_empty(bow) ? kEmptyPlace : highlight), at.x, at.y);
   if (!is_empty(bow)) panel_draw(game, bow_icon(bow[yumi_kind]), at.x, at.y);
-  if (place == game.s.jequip)
+  if (place == game.s.jequip) {
     panel_draw(game, kEquippedMarker.frame(game.machine.menuani), at.x, at.y);
+  }
 }
 
 Position show_bag_place(Game& game, int place) {

@@ -16,11 +16,14 @@ void panel_title(Game& game, TextView text);
 // Whether a square the size of an icon takes the tap.
 bool square_tapped(Game& game, Position at);
 
+constexpr Cell kWideButton{buf_gamen, 464, 480, 112, 48};
+constexpr Cell kWideButtonFace = kWideButton.with_width(104);  // the part that takes a tap
+
 // Wide buttons stand in two columns; this is the place of the n-th.
 Position wide_button_place(int n, int top = 36);
 // The caption may have two lines.
-bool wide_button(Game& game, TextView caption, Position at);
-void draw_wide_button(Game& game, TextView caption, Position at, bool greyed = false);
+bool wide_button(Game& game, TextView caption, Position at, const Cell& picture = kWideButton);
+void draw_wide_button(Game& game, TextView caption, Position at, const Cell& picture = kWideButton);
 
 bool small_button(Game& game, TextView caption, Position at);
 void draw_greyed_small_button(Game& game, TextView caption, Position at);

@@ -37,6 +37,17 @@ TEST(Options, SetQualityAndVolumeAndKeepTheCheatsForTheDebugMode) {
   EXPECT_FALSE(host.reader.shows(u"ぜんぶめん"));
 }
 
+TEST(Options, EachStepOfErasingShowsInTheFrameOfTheTapBeforeIt) {
+  Headless host;
+  host.start_at_home();
+  open_screen(host, menuphase_option);
+  host.tap(84, 158);
+  EXPECT_TRUE(host.reader.shows(u"するの?"));
+  host.tap(84, 108);
+  EXPECT_TRUE(host.reader.shows(u"まじで?"));
+  EXPECT_FALSE(host.reader.shows(u"やるよ?"));
+}
+
 TEST(Options, OnlyTheEighthStepErasesAndThenTheNextStartIsAFirst) {
   Save rich = started_save();
   rich.jkane = 7777;
