@@ -21,8 +21,8 @@ struct Range {
 constexpr Range kPositive{.low = 1};
 constexpr Range kVolume{0, 1};
 constexpr Range kMoney{-9'999'999'999, 9'999'999'999};
-constexpr Range kLoopCount{0, 999};  // of things that are made or drawn one by one
 constexpr Range kCompanionStat{0, 99'999'999};
+constexpr int kMostPieces = 999;  // of things that are made or drawn one by one
 constexpr const char* kCompanionNames[] = {"", "もーる", "どりゅう"};
 
 using SeenEvents = decltype(Save::devtflg);
@@ -182,7 +182,7 @@ void mend_bag(Save& save) {
   for (Bow& bow : save.yumi) {
     bow[yumi_kind] = std::min(bow[yumi_kind], kBowKindCount);
     for (const BowSlot slot : {yumi_kakusan, yumi_shuchu, yumi_honsu, yumi_mame}) {
-      bow[slot] = std::min(bow[slot], cut(kLoopCount.high));
+      bow[slot] = std::min(bow[slot], kMostPieces);
     }
   }
   for (int place = 0; place < yumikazu && is_empty(equipped_bow(save)); ++place) {
@@ -206,11 +206,14 @@ LoadedSave decode_save(const Record& record) {
   Save save;
   shokika(save);
   // Any mark at all counts: a garbled one must not cost the player a whole game.
-  save.saveflg = record.count("saveflg") != 0;
+  save.saveflg = record.contains("saveflg");
   for_each_key(save, [&](const char* key, auto& member, Range range) {
     if (const auto entry = record.find(key); entry != record.end())
       read(entry->second, member, range);
   });
+  if (!record.contains("bgmvol")) save.sevol = 0;
+  // Progress without the mark is given up, which counts as mending: the store keeps a copy of it.
+  if (!save.saveflg) shokika(save);
   mend_bag(save);
   save.jhissatuoboe[hissatu_none] = true;
   save.stagedispflg[1] = true;

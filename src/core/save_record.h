@@ -16,7 +16,7 @@ struct LoadedSave {
 
 // Takes what is sound from a stored record. Whatever is missing, or would break the game, gets its
 // default or the nearest sound value. A value that is merely above its cap is left to the rule
-// that caps it.
+// that caps it. A record that was never started gets a new game.
 LoadedSave decode_save(const Record& record);
 Record encode_save(const Save& save);
 

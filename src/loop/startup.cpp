@@ -32,7 +32,6 @@ void wake_platform(Game& game) {
 void finish(Game& game) {
   load_sheets(game, nih, buf_special);
   tra(game);
-  if (!game.s.saveflg) shokika(game.s);
   game.platform.store.track([&game] { return encode_save(game.s); });
   game.status.jexphyouji = game.s.jexp;
   game.status.jkanehyouji = cap_money(game.s.jkane);

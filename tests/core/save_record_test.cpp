@@ -95,6 +95,7 @@ TEST(SaveRecord, AMissingKeyGetsItsNewGameValue) {
   EXPECT_EQ(decode_save(record).save.jkane, 500);
   EXPECT_TRUE(decode_save(record).mended);
   EXPECT_FALSE(decode_save({}).mended);
+  EXPECT_EQ(decode_save({{"sevol", {1.0}}}).save.sevol, 0);  // the volumes go missing together
 }
 
 TEST(SaveRecord, AnUnstartedRecordGetsANewGameAndKeepsTheRest) {
@@ -102,7 +103,9 @@ TEST(SaveRecord, AnUnstartedRecordGetsANewGameAndKeepsTheRest) {
   save.saveflg = false;
   Headless host;
   host.put_save(save);
+  const std::string original = host.shelf.texts.begin()->second;
   host.start();
+  EXPECT_EQ(host.shelf.texts["vostrelkelmund_save151005.damaged-1.json"], original);
   static_cast<Progress&>(save) = started_save();
   EXPECT_EQ(host.game().s, save);
   EXPECT_EQ(host.game().s.yumi, (Bag{Bow{1, 0, 5, 8, 1}}));

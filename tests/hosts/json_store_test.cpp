@@ -58,6 +58,10 @@ TEST_F(JsonStoreTest, AMendedRecordIsNotOverwrittenBeforeItsCopyIsSafe) {
   store.set_damaged_record_aside();
   write(2);
   shelf.full = false;
+  shelf.unreadable = true;
+  write(2);
+  EXPECT_EQ(shelf.writes, 0);
+  shelf.unreadable = false;
   store.keep_changes();
   EXPECT_EQ(shelf.texts,
             (Texts{{"save.json", "{\"n\":2}\n"}, {"save.damaged-1.json", "{\"n\":-1}"}}));

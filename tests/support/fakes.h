@@ -81,10 +81,12 @@ struct FakeSystem final : System {
 
 struct MemoryShelf final : Shelf {
   std::map<std::string, std::string> texts;
-  bool full = false;  // every write fails
+  bool full = false;        // every write fails
+  bool unreadable = false;  // every read fails
   int writes = 0;
 
   Entry read(const std::string& name) override {
+    if (unreadable) return {true, std::nullopt};
     const auto found = texts.find(name);
     return found == texts.end() ? Entry{} : Entry{true, found->second};
   }

@@ -9,6 +9,7 @@ namespace vostrel {
 namespace {
 
 constexpr const char* kPrevious = ".previous";
+constexpr int kMostCopies = 999;  // on a shelf that cannot be read, every name seems to be taken
 
 void report(const std::string& file, const char* what) {
   std::fprintf(stderr, "vostrelkelmund: %s %s\n", file.c_str(), what);
@@ -46,14 +47,14 @@ void JsonStore::set_damaged_record_aside() {
 
 // True once no damaged record is in danger of being overwritten.
 bool JsonStore::save_damaged_text() {
-  for (int n = 1; damaged_text_; ++n) {
+  for (int n = 1; damaged_text_ && n <= kMostCopies; ++n) {
     const std::string copy = file(".damaged-" + std::to_string(n));
     const Shelf::Entry taken = shelf_.read(copy);
     if (taken.exists && taken.text != damaged_text_) continue;
     if (!taken.exists && !shelf_.write(copy, *damaged_text_)) return false;
     damaged_text_.reset();
   }
-  return true;
+  return !damaged_text_;
 }
 
 void JsonStore::track(std::function<Record()> current) {
