@@ -22,7 +22,6 @@ constexpr Cell kGlow{buf_tama, 416, 96, 32, 32};
 constexpr Cell kBean{buf_tama, 320, 160, 16, 16};
 constexpr Cell kPillar{buf_tama, 160, 128, 32, 32};
 constexpr int kRevived = -1;  // in t_hissatu, beside the special moves
-constexpr int kNoTarget = -1;
 
 // Whether a stretch from `low` to `high` meets an enemy's hit box, whose middle is at `centre`.
 bool overlaps(const Actor& enemy, double centre, double low, double high) {
@@ -138,7 +137,7 @@ void fly(Game& game, Actor& arrow) {
 
 void hit_enemies(Pass& pass, Actor& arrow) {
   Game& game = pass.game;
-  arrow.t_r = atan(arrow.t_yy, arrow.t_xx);
+  arrow.t_r = course(arrow);
   const int struck = enemy_struck(game, arrow);
   if (struck == kNoTarget) return;
 

@@ -86,14 +86,14 @@ Fate run_fertiliser(Pass& pass, Actor& pellet) {
 Fate run_heal_shot(Pass& pass, Actor& shot) {
   Game& game = pass.game;
   pass.launch_sound(shot, se_tekihassya2);
-  if (shot.t_tim == 0) shot.t_tage = -1;
+  if (shot.t_tim == 0) shot.t_tage = kNoTarget;
   if (shot.t_tim > 100) return vanish(game, shot);
-  if (const int nearest = nearest_enemy(game, shot, teki_healunit); nearest >= 0) {
+  if (const int nearest = nearest_enemy(game, shot, teki_healunit); nearest != kNoTarget) {
     shot.t_tage = nearest;
   } else {
     shot.t_tim += 10;  // with nobody to heal it soon gives up
   }
-  if (shot.t_tage >= 0) {
+  if (shot.t_tage != kNoTarget) {
     Actor& patient = game.teki[shot.t_tage];
     if (patient.t_hp <= 0) return vanish(game, shot);
     accelerate(shot, bearing(shot, patient.t_x, patient.t_y), 0.5);

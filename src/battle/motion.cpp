@@ -15,8 +15,10 @@ double bearing(const Actor& actor, double x, double y) {
   return atan(y - actor.t_y, x - actor.t_x);
 }
 
+double course(const Actor& actor) { return atan(actor.t_yy, actor.t_xx); }
+
 int nearest_enemy(const Game& game, const Actor& from, int but_kind) {
-  int nearest = -1;
+  int nearest = kNoTarget;
   double shortest = 9999;
   for (int i = 0; i < teki_kazu; ++i) {
     const Actor& enemy = game.teki[i];
@@ -40,6 +42,11 @@ void launch(Actor& actor) { set_velocity(actor, actor.t_r, actor.t_speed); }
 void accelerate(Actor& actor, double angle, double amount) {
   actor.t_xx += cos(angle) * amount;
   actor.t_yy += sin(angle) * amount;
+}
+
+void slow(Actor& actor, double factor) {
+  actor.t_xx *= factor;
+  actor.t_yy *= factor;
 }
 
 void drift(Actor& actor) {

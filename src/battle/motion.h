@@ -5,10 +5,14 @@
 // How actors of every pool move, animate and are drawn.
 namespace vostrel {
 
+constexpr int kNoTarget = -1;  // in place of an enemy's index
+
 double distance(const Actor& actor, double x, double y);
 // The angle from the actor to a point.
 double bearing(const Actor& actor, double x, double y);
-// The index of the enemy nearest to an actor, passing over one kind; -1 if there is none.
+// The angle of its velocity.
+double course(const Actor& actor);
+// The index of the enemy nearest to an actor, passing over one kind, or kNoTarget.
 int nearest_enemy(const Game& game, const Actor& from, int but_kind = 0);
 
 // Sets the velocity from an angle and a speed, or from the actor's own heading and speed.
@@ -16,6 +20,7 @@ void set_velocity(Actor& actor, double angle, double speed);
 void launch(Actor& actor);
 // Adds to the velocity in a direction.
 void accelerate(Actor& actor, double angle, double amount);
+void slow(Actor& actor, double factor);
 // One step by the velocity, or so many pixels in a direction.
 void drift(Actor& actor);
 void advance(Actor& actor, double angle, double pixels);

@@ -78,8 +78,7 @@ bool shot_down(Game& game, const Actor& missile) {
   for (Actor& other : game.tama) {
     const bool live = other.t_kind == kind_mame || (other.t_kind == kind_ya && !is_spent(other));
     if (!live || distance(missile, other.t_x, other.t_y) >= 24) continue;
-    other.t_xx *= 0.96;
-    other.t_yy *= 0.96;
+    slow(other, 0.96);
     return true;
   }
   return false;
@@ -121,14 +120,14 @@ Fate run_bouncing_shot(Pass& pass, Actor& shot) {
   if (rebound(shot.t_y, shot.t_yy, 0, jimen)) ++bounces;
   if (shot.t_tim > 300 || bounces > 3) return burst(pass.game, shot);
   draw_on(pass.game.screen, shot, kBouncingShot.frame(rad16(shot.t_r)));
-  shot.t_r = atan(shot.t_yy, shot.t_xx);
+  shot.t_r = course(shot);
   return hit_body(pass.game, shot);
 }
 
 Fate run_gravity_shot(Pass& pass, Actor& shot) {
   pass.launch_sound(shot, se_tekihassya2);
   if (shot.t_tim == 0) launch(shot);
-  if (length(shot.t_xx, shot.t_yy) > 12) set_velocity(shot, atan(shot.t_yy, shot.t_xx), 12);
+  if (length(shot.t_xx, shot.t_yy) > 12) set_velocity(shot, course(shot), 12);
   drift(shot);
   shot.t_yy += 0.5;
   rebound(shot.t_x, shot.t_xx, 8, yoko - 8);

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "battle/enemy_kinds.h"
+#include "battle/motion.h"
 #include "core/bows.h"
 #include "core/numbers.h"
 #include "core/sound.h"
@@ -42,7 +43,7 @@ void callya(Game& game, double r, int tim) {
   arrow->t_hane = equipped_bow(game.s)[yumi_haneru];
   arrow->t_kantu = equipped_bow(game.s)[yumi_kantu];
   arrow->t_hissatu = pull.derujhissatu;
-  arrow->t_tage = -1;
+  arrow->t_tage = kNoTarget;
 }
 
 }  // namespace

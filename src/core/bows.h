@@ -108,6 +108,8 @@ constexpr std::array<SpecialMoveRow, kSpecialMoveCount> kSpecialMoves{{
     {40, u"てきをおいかけてれんぞくしただめーじを\nあたえます"},
 }};
 
+constexpr Cell kMoveIcon{buf_hissatu, 0, 0, chip, chip};  // the first of a strip, by SpecialMove
+
 // The bow that a stage's boss may drop.
 struct Drop {
   int stage;

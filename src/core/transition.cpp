@@ -6,7 +6,6 @@
 namespace vostrel {
 namespace {
 
-constexpr Cell kWipe{buf_transion, 0, 0, 32, 32};
 constexpr int kShutPicture = 6;
 constexpr int kLastPicture = 15;
 

@@ -6,6 +6,8 @@ namespace vostrel {
 
 constexpr int kPlayAreaHeight = 336;  // the control panel lies below
 
+// The pictures of a wipe run to the right, a row for each style.
+constexpr Cell kWipe{buf_transion, 0, 0, 32, 32};
 // The style that leads into and out of the underground.
 constexpr int kDungeonWipe = 4;
 

@@ -25,13 +25,6 @@ void steer(Actor& enemy, double angle, double share) {
   enemy.t_r += share * (angle - enemy.t_r);
 }
 
-void slow(Actor& enemy, double factor) {
-  enemy.t_xx *= factor;
-  enemy.t_yy *= factor;
-}
-
-double course(const Actor& enemy) { return atan(enemy.t_yy, enemy.t_xx); }
-
 void face_motion(Actor& enemy) { enemy.t_muki = enemy.t_xx >= 0 ? kRight : kLeft; }
 
 void fire(Game& game, const Shot& shot, Point from, double angle) {

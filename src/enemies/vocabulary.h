@@ -81,9 +81,6 @@ double step_toward(Actor& enemy, Point point, double pixels);
 void ease_toward(Actor& enemy, Point point, double share);
 // Covers a share of the turn to an angle, the shorter way round.
 void steer(Actor& enemy, double angle, double share);
-void slow(Actor& enemy, double factor);
-// The angle of its velocity.
-double course(const Actor& enemy);
 void face_motion(Actor& enemy);
 
 // Attacking.

@@ -6,6 +6,7 @@
 #include "battle/spawn.h"
 #include "core/draw.h"
 #include "core/sound.h"
+#include "core/transition.h"
 #include "scenes/caption.h"
 #include "scenes/pictures.h"
 #include "scenes/prologue.h"
@@ -18,7 +19,6 @@ constexpr Cell kFarm{buf_haikei, 640, 432, 320, 240};
 constexpr Cell kFarmSky{buf_haikei, 0, 80, 320, 160};
 constexpr Cell kCarrot{buf_ninjin, 288, 192, chip, chip};
 constexpr Cell kTractorBeam{buf_ninjin, 416, 288, chip, 32};  // its pictures run downward
-constexpr Cell kWipe{buf_transion, 0, 0, 32, 32};
 constexpr Cell kYard{buf_boxf, 640, 0, 320, 48};
 constexpr Cell kShedWalls{buf_movie, 96, 656, 96, 64};
 constexpr Cell kShedDoor{buf_movie, 192, 656, 48, 48};

@@ -2,6 +2,7 @@
 // special move. `movx` is the rabbit's left edge.
 
 #include "battle/spawn.h"
+#include "core/bows.h"
 #include "core/draw.h"
 #include "core/numbers.h"
 #include "core/sound.h"
@@ -25,7 +26,6 @@ constexpr Cell kGlowing{buf_rabbit, 144, 496, chip, chip};
 constexpr Cell kLight{buf_rabbit, 0, 544, chip, chip};
 constexpr Cell kBanner{buf_rabbit, 240, 496, 96, 48};  // its pictures run downward
 constexpr Cell kHalo{buf_rabbit, 240, 592, 80, 80};
-constexpr Cell kMoveIcon{buf_hissatu, 0, 0, chip, chip};
 constexpr Cell kOkButton{buf_gamen, 0, 704, 48, 48};
 
 constexpr int kRabbitTop = jimen - chip;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/spawn.h"
 #include "core/bows.h"
 #include "core/numbers.h"
 #include "dungeon/battle/action.h"
@@ -30,9 +31,8 @@ int volley_size(const Bow& bow) {
 }
 
 Amount roll_arrows(Game& game, int count) {
-  const Bow& bow = equipped_bow(game.s);
   Amount total = 0;
-  for (int i = 0; i < count; ++i) total += Amount{bow[yumi_dmg_min]} + rnd(game, bow[yumi_dmg_max]);
+  for (int i = 0; i < count; ++i) total += roll_damage(game);
   return total;
 }
 

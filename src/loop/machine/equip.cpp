@@ -12,7 +12,6 @@ namespace vostrel {
 namespace {
 
 constexpr Cell kLesson{buf_hissatu, 0, 96, 232, 136};
-constexpr Cell kMoveIcon{buf_hissatu, 0, 0, chip, chip};
 constexpr Cell kChosenMarker{buf_hissatu, 0, 48, chip, chip};
 
 void offer_move(Game& game, SpecialMove move) {
