@@ -210,9 +210,7 @@ bool Archer::fight() {
     }
     take_turn();
   }
-  const bool won = game_.rabbit.makeflg == kStanding;
-  host_.step_until([&] { return game_.phase != phase_battle; });
-  return won;
+  return game_.rabbit.makeflg == kStanding;
 }
 
 }  // namespace vostrel

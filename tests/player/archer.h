@@ -17,7 +17,7 @@ class Archer {
 
   // One tap, one shot, or a frame of waiting.
   void take_turn();
-  // Takes turns until the battle is left, and says whether it was won. Fails the test if it drags.
+  // Takes turns until the battle is decided, and says whether it is won. Fails the test if it drags.
   bool fight();
 
  private:

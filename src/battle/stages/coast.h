@@ -105,11 +105,11 @@ constexpr auto kStage5 = script({
 constexpr auto kStage6 = script({
     {0, timer_bg, bg_shore},
     {0, timer_bgm, bgm_udon},
-    // Grapes cross like scissors, one blade sinking and one rising.
-    {50, teki_budou, kLeft, 80, kEast + 0.25, 1.2},
-    {50, teki_budou, kRight, 190, kWest + 0.25, 1.2},
-    {100, teki_budou, kLeft, 80, kEast + 0.25, 1.2},
-    {100, teki_budou, kRight, 190, kWest + 0.25, 1.2},
+    // Grapes sink from both sides and cross like scissors.
+    {50, teki_budou, kLeft, 80, kEast + 0.3, 1.4},
+    {50, teki_budou, kRight, 80, kWest - 0.3, 1.4},
+    {90, teki_budou, kLeft, 80, kEast + 0.3, 1.4},
+    {90, teki_budou, kRight, 80, kWest - 0.3, 1.4},
     {110, timer_zenmetu},
     // The crab has the shore to itself.
     {120, teki_boss_kani, -48, 150, kSouth},
@@ -121,19 +121,19 @@ constexpr auto kStage7 = script({
     {0, timer_bg, bg_plain},
     {0, timer_bgm, bgm_okirope},
     // A low screen of anglerfish, with two yellow gunners riding above it.
-    {50, teki_ankou, kLeft, 180, kEast, 1.3},
-    {65, teki_kiankou, kLeft, 125, kEast, 1.3},
-    {80, teki_ankou, kLeft, 180, kEast, 1.3},
-    {110, teki_ankou, kLeft, 180, kEast, 1.3},
-    {125, teki_kiankou, kLeft, 125, kEast, 1.3},
-    {140, teki_ankou, kLeft, 180, kEast, 1.3},
-    // The answer from the right: two ranks, each a gunner between two guards.
-    {170, teki_ankou, kRight, 100, kWest, 1.3},
-    {170, teki_ankou, kRight, 200, kWest, 1.3},
-    {180, teki_kiankou, kRight, 150, kWest, 1.3},
-    {205, teki_ankou, kRight, 100, kWest, 1.3},
-    {205, teki_ankou, kRight, 200, kWest, 1.3},
-    {215, teki_kiankou, kRight, 150, kWest, 1.3},
+    {50, teki_ankou, kLeft, 210, kEast, 1.6},
+    {65, teki_kiankou, kLeft, 170, kEast, 1.6},
+    {75, teki_ankou, kLeft, 210, kEast, 1.6},
+    {100, teki_ankou, kLeft, 210, kEast, 1.6},
+    {115, teki_kiankou, kLeft, 170, kEast, 1.6},
+    {125, teki_ankou, kLeft, 210, kEast, 1.6},
+    // The same company comes back overhead, where it is harder to hit.
+    {140, teki_ankou, kRight, 125, kWest, 1.6},
+    {155, teki_kiankou, kRight, 85, kWest, 1.6},
+    {165, teki_ankou, kRight, 125, kWest, 1.6},
+    {190, teki_ankou, kRight, 125, kWest, 1.6},
+    {205, teki_kiankou, kRight, 85, kWest, 1.6},
+    {215, teki_ankou, kRight, 125, kWest, 1.6},
     {220, timer_zenmetu},
     // Octopuses and bats draw the eye upward, and the first eringi drops in behind.
     {230, teki_tako, 96, kTop, kSouth, 20},
@@ -262,22 +262,22 @@ constexpr auto kStage11 = script({
     {120, teki_tako, kLeft, 200, kEast - 0.4, 22},
     {120, teki_tako, kRight, 200, kWest + 0.4, 22},
     {130, timer_zenmetu},
-    // The tide comes in from the left: five octopuses, each thrown farther than the last.
-    {150, teki_tako, kLeft, 190, kEast - 0.3, 8},
-    {165, teki_tako, kLeft, 190, kEast - 0.3, 13},
-    {180, teki_tako, kLeft, 190, kEast - 0.3, 18},
-    {195, teki_tako, kLeft, 190, kEast - 0.3, 23},
-    {210, teki_tako, kLeft, 190, kEast - 0.3, 28},
+    // The tide comes in from the left: a breaker of five octopuses, curling over at the top.
+    {150, teki_tako, kLeft, 224, kEast, 8},
+    {150, teki_tako, kLeft, 190, kEast, 11},
+    {155, teki_tako, kLeft, 160, kEast, 16},
+    {155, teki_tako, kLeft, 130, kEast, 22},
+    {160, teki_tako, kLeft, 130, kEast, 30},
     // In the slack water, three leaves.
     {260, teki_happa, 80, kTop, 0, 3},
     {260, teki_happa, 160, kTop, 0, 2},
     {260, teki_happa, 240, kTop, 0, 3},
-    // It goes out again from the right.
-    {340, teki_tako, kRight, 190, kWest + 0.3, 28},
-    {355, teki_tako, kRight, 190, kWest + 0.3, 23},
-    {370, teki_tako, kRight, 190, kWest + 0.3, 18},
-    {385, teki_tako, kRight, 190, kWest + 0.3, 13},
-    {400, teki_tako, kRight, 190, kWest + 0.3, 8},
+    // It turns, and breaks from the right.
+    {340, teki_tako, kRight, 224, kWest, 8},
+    {340, teki_tako, kRight, 190, kWest, 11},
+    {345, teki_tako, kRight, 160, kWest, 16},
+    {345, teki_tako, kRight, 130, kWest, 22},
+    {350, teki_tako, kRight, 130, kWest, 30},
     // Each tide brings two nurses of its own.
     {170, teki_healunit, kLeft, 90, kEast, 5},
     {170, teki_healunit, kLeft, 90, kEast, 9},

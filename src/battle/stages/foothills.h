@@ -320,16 +320,16 @@ constexpr auto kStage32 = script({
     {beat(0), teki_kanikoumori, kLeft, 100, kNorthWest, 120},
     {beat(0), teki_kanikoumori, kRight, 100, kNorthEast, 120},
     {beat(1), timer_zenmetu},
-    // The outworks: a girder from each top corner...
-    {beat(2), teki_pentagon, kLeft, 70, kEast + 0.5, 6},
-    {beat(2), teki_pentagon, kLeft, 70, kEast + 0.5, 10},
-    {beat(2), teki_pentagon, kLeft, 70, kEast + 0.5, 14},
-    {beat(2), teki_pentagon, kLeft, 70, kEast + 0.5, 18},
-    {beat(4), teki_pentagon, kRight, 70, kWest - 0.5, 6},
-    {beat(4), teki_pentagon, kRight, 70, kWest - 0.5, 10},
-    {beat(4), teki_pentagon, kRight, 70, kWest - 0.5, 14},
-    {beat(4), teki_pentagon, kRight, 70, kWest - 0.5, 18},
-    // ...and a mast between them.
+    // The outworks, a trident: a prong from each top corner...
+    {beat(2), teki_pentagon, kLeft, kTop, kEast + 1, 8},
+    {beat(2), teki_pentagon, kLeft, kTop, kEast + 1, 11},
+    {beat(2), teki_pentagon, kLeft, kTop, kEast + 1, 14},
+    {beat(2), teki_pentagon, kLeft, kTop, kEast + 1, 17},
+    {beat(4), teki_pentagon, kRight, kTop, kWest - 1, 8},
+    {beat(4), teki_pentagon, kRight, kTop, kWest - 1, 11},
+    {beat(4), teki_pentagon, kRight, kTop, kWest - 1, 14},
+    {beat(4), teki_pentagon, kRight, kTop, kWest - 1, 17},
+    // ...and the longest between them.
     {beat(7), teki_pentagon, 160, kTop, kSouth, 6},
     {beat(7), teki_pentagon, 160, kTop, kSouth, 10},
     {beat(7), teki_pentagon, 160, kTop, kSouth, 14},
