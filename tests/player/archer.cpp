@@ -52,6 +52,7 @@ double priority(int kind) {
 void Archer::step() {
   host_.step();
   lookout_.watch();
+  frames_empty_handed_ = game_.rabbit.jya > 0 ? 0 : frames_empty_handed_ + 1;
 }
 
 // Footwork.
@@ -72,9 +73,11 @@ int Archer::choose_place(int wanted) const {
   constexpr double kHurt = 6000;  // these three are in pixels away from the wanted place
   constexpr double kTap = 20;
   constexpr double kCloseShave = 0.1 * kHurt;
+  // Cornered without arrows, it grows bolder until it runs through the fire to fetch them.
+  const double urge = 1 + std::max(frames_empty_handed_ - 60, 0) / 10.0;
   const std::vector<Hazard> hazards = lookout_.hazards();
   const auto cost = [&](int place, int delay) {
-    double sum = std::abs(place - wanted);
+    double sum = urge * std::abs(place - wanted);
     for (const Hazard& hazard : hazards) {
       if (hazard.frame < game_.rabbit.jmutekitim) continue;
       const double room =

@@ -54,6 +54,7 @@ class Archer {
   const Game& game_;
   Lookout lookout_;
   std::array<Promise, teki_kazu> promises_{};
+  int frames_empty_handed_ = 0;
 };
 
 }  // namespace vostrel

@@ -1,0 +1,127 @@
+#include "player/campaign.h"
+
+#include <gtest/gtest.h>
+
+#include <iomanip>
+#include <numeric>
+
+#include "battle/stage_scripts.h"
+#include "core/bows.h"
+#include "player/archer.h"
+#include "support/errands.h"
+#include "support/explorer.h"
+
+namespace vostrel {
+namespace {
+
+constexpr int kMostDefeats = 12;
+constexpr int kMostReplays = 300;  // between two attempts
+constexpr int kRoundTripFrames = 200;
+constexpr Position kShrineButton{280, 278};
+
+bool is_dungeon(int stage) { return sheet(stage).front().sh_kind == timer_dungeon; }
+
+Amount fertiliser_in_ground(const Save& save) {
+  return std::accumulate(save.ninjinexp.begin(), save.ninjinexp.end(), Amount{0});
+}
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& out, const StageReport& report) {
+  using std::setw;
+  const Bow& bow = report.bow;
+  return out << setw(5) << report.stage << setw(8) << report.frames << setw(8) << report.defeats
+             << setw(8) << report.replays << setw(8) << report.hit_points_left << '/' << setw(5)
+             << report.hit_points << setw(5) << '+' + std::to_string(bow[yumi_lv]) << setw(6)
+             << bow[yumi_dmg_min] << '~' << setw(4) << bow[yumi_dmg_min] + bow[yumi_dmg_max]
+             << setw(7) << 10 + bow[yumi_honsu] << setw(7) << std::max(bow[yumi_shuchu], 1);
+}
+
+Campaign::Campaign(Headless& host) : host_(host), housekeeper_(host) {
+  host_.start();
+  host_.tap_through_title();
+  find_way_home();
+  housekeeper_.bring_in_harvest();
+}
+
+void Campaign::restart() {
+  host_.kill_and_relaunch();
+  host_.start();
+  host_.tap_through_title();
+  find_way_home();
+}
+
+// It skips nothing. Only the shrine waits for a tap.
+void Campaign::find_way_home() {
+  host_.step_until([&] { return game().phase == phase_menu || game().phase == phase_movie; });
+  if (game().phase == phase_movie) scenes_.push_back(game().scene.moviephase);
+  if (game().phase == phase_movie && game().scene.moviephase == moviephase_denju) {
+    for (int taps = 0; taps < 1000 && game().phase == phase_movie; ++taps) tap(host_, kShrineButton);
+  }
+  host_.step_to(phase_menu, 20000);
+}
+
+Campaign::Visit Campaign::visit(int stage) {
+  const Amount fertiliser = fertiliser_in_ground(game().s);
+  start_stage(host_, stage);
+  const std::int64_t start = host_.frames();
+  Visit visit;
+  if (is_dungeon(stage)) {
+    visit.won = explore_dungeon(host_, game().s.jkane / 2) == Expedition::kReachedShrine;
+  } else {
+    host_.step_to(phase_battle);
+    visit.won = Archer(host_).fight();
+  }
+  visit.frames = host_.frames() - start;
+  visit.hit_points_left = game().rabbit.jhp;
+  visit.harm = game().s.jhpmax - game().rabbit.jhp;
+  find_way_home();
+  visit.fertiliser = fertiliser_in_ground(game().s) - fertiliser;
+  return visits_[stage] = visit;
+}
+
+// Of the stages that it can win in comfort, the one that has given the most fertiliser for its time.
+int Campaign::best_pasture() const {
+  const auto yield = [&](int stage) {
+    const Visit& last = visits_[stage];
+    const bool comfortable = last.won && last.harm < 0.6 * game().s.jhpmax;
+    return comfortable ? 1.0 * last.fertiliser / (last.frames + kRoundTripFrames) : 0;
+  };
+  int best = 1;
+  for (int stage = 2; stage <= kStageCount; ++stage) {
+    if (yield(stage) > yield(best)) best = stage;
+  }
+  return best;
+}
+
+// A carrot's worth grows faster than its feed, so it pays to leave them in the ground for long.
+int Campaign::grow_stronger() {
+  const Amount goal = 1000 + housekeeper_.harvested();
+  int replays = 0;
+  for (; replays < kMostReplays && housekeeper_.crop_value() < goal; ++replays) {
+    visit(best_pasture());
+    housekeeper_.do_the_shopping();
+  }
+  housekeeper_.bring_in_harvest();
+  return replays;
+}
+
+StageReport Campaign::clear(int stage) {
+  StageReport report{.stage = stage};
+  while (report.defeats < kMostDefeats && !testing::Test::HasFailure()) {
+    housekeeper_.do_the_shopping();
+    if (housekeeper_.crop_value() > housekeeper_.harvested() / 2) housekeeper_.bring_in_harvest();
+    report.bow = equipped_bow(game().s);
+    const Visit attempt = visit(stage);
+    report.frames = attempt.frames;
+    report.hit_points_left = attempt.hit_points_left;
+    report.hit_points = attempt.hit_points_left + attempt.harm;
+    if (attempt.won) return report;
+    ++report.defeats;
+    if (stage > 1) report.replays += grow_stronger();
+  }
+  ADD_FAILURE() << "the robot gave up at stage " << stage;
+  return report;
+}
+
+}  // namespace vostrel
