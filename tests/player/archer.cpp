@@ -189,6 +189,7 @@ void Archer::shoot(Shot shot) {
                            host_.frames() + shot.frames + 2};
   host_.release();
   step();
+  if (game_.pull.derujhissatu != hissatu_none) ++special_shots_;
 }
 
 void Archer::take_turn() {

@@ -17,8 +17,12 @@ class Archer {
 
   // One tap, one shot, or a frame of waiting.
   void take_turn();
-  // Takes turns until the battle is decided, and says whether it is won. Fails the test if it drags.
+  // Takes turns until the battle is decided, and says whether it is won. Fails the test if it
+  // drags.
   bool fight();
+
+  // How many of its shots the game has accepted as special moves.
+  int special_shots() const { return special_shots_; }
 
  private:
   // The velocity that takes an arrow to an enemy, and in how many frames.
@@ -55,6 +59,7 @@ class Archer {
   Lookout lookout_;
   std::array<Promise, teki_kazu> promises_{};
   int frames_empty_handed_ = 0;
+  int special_shots_ = 0;
 };
 
 }  // namespace vostrel

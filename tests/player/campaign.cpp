@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iomanip>
 #include <numeric>
+#include <string>
 
 #include "battle/stage_scripts.h"
 #include "core/bows.h"
@@ -29,19 +31,22 @@ Amount fertiliser_in_ground(const Save& save) {
 
 std::ostream& operator<<(std::ostream& out, const StageReport& report) {
   using std::setw;
-  const Bow& bow = report.bow;
-  return out << setw(5) << report.stage << setw(8) << report.frames << setw(8) << report.defeats
-             << setw(8) << report.replays << setw(8) << report.hit_points_left << '/' << setw(5)
-             << report.hit_points << setw(5) << '+' + std::to_string(bow[yumi_lv]) << setw(6)
-             << bow[yumi_dmg_min] << '~' << setw(4) << bow[yumi_dmg_min] + bow[yumi_dmg_max]
-             << setw(7) << 10 + bow[yumi_honsu] << setw(7) << std::max(bow[yumi_shuchu], 1);
+  const Visit& win = report.win;
+  const Bow& bow = win.bow;
+  const std::string damage = std::to_string(bow[yumi_dmg_min]) + '~' +
+                             std::to_string(bow[yumi_dmg_min] + bow[yumi_dmg_max]);
+  return out << setw(5) << report.stage << setw(8) << report.defeats << setw(8) << report.replays
+             << setw(8) << win.frames << setw(5) << win.harm << '/' << setw(4) << win.hit_points
+             << setw(6) << '+' + std::to_string(bow[yumi_lv]) << setw(10) << damage << setw(7)
+             << 10 + bow[yumi_honsu] << setw(7) << std::max(bow[yumi_shuchu], 1) << setw(9)
+             << win.special_shots;
 }
 
 Campaign::Campaign(Headless& host) : host_(host), housekeeper_(host) {
   host_.start();
   host_.tap_through_title();
   find_way_home();
-  housekeeper_.bring_in_harvest();
+  housekeeper_.strengthen_bow();
 }
 
 void Campaign::restart() {
@@ -56,31 +61,34 @@ void Campaign::find_way_home() {
   host_.step_until([&] { return game().phase == phase_menu || game().phase == phase_movie; });
   if (game().phase == phase_movie) scenes_.push_back(game().scene.moviephase);
   if (game().phase == phase_movie && game().scene.moviephase == moviephase_denju) {
-    for (int taps = 0; taps < 1000 && game().phase == phase_movie; ++taps) tap(host_, kShrineButton);
+    for (int taps = 0; taps < 1000 && game().phase == phase_movie; ++taps)
+      tap(host_, kShrineButton);
   }
   host_.step_to(phase_menu, 20000);
 }
 
-Campaign::Visit Campaign::visit(int stage) {
+Visit Campaign::visit(int stage) {
   const Amount fertiliser = fertiliser_in_ground(game().s);
   start_stage(host_, stage);
   const std::int64_t start = host_.frames();
-  Visit visit;
+  Visit visit{equipped_bow(game().s), game().s.jhissatu, game().s.jhpmax};
   if (is_dungeon(stage)) {
     visit.won = explore_dungeon(host_, game().s.jkane / 2) == Expedition::kReachedShrine;
   } else {
     host_.step_to(phase_battle);
-    visit.won = Archer(host_).fight();
+    Archer archer(host_);
+    visit.won = archer.fight();
+    visit.special_shots = archer.special_shots();
   }
   visit.frames = host_.frames() - start;
-  visit.hit_points_left = game().rabbit.jhp;
-  visit.harm = game().s.jhpmax - game().rabbit.jhp;
+  visit.harm = std::max(visit.hit_points - game().rabbit.jhp, 0);
   find_way_home();
   visit.fertiliser = fertiliser_in_ground(game().s) - fertiliser;
   return visits_[stage] = visit;
 }
 
-// Of the stages that it can win in comfort, the one that has given the most fertiliser for its time.
+// Of the stages that it can win in comfort, the one that has given the most fertiliser for its
+// time.
 int Campaign::best_pasture() const {
   const auto yield = [&](int stage) {
     const Visit& last = visits_[stage];
@@ -99,6 +107,7 @@ int Campaign::grow_stronger() {
   const Amount goal = 1000 + housekeeper_.harvested();
   int replays = 0;
   for (; replays < kMostReplays && housekeeper_.crop_value() < goal; ++replays) {
+    if (testing::Test::HasFailure()) return replays;
     visit(best_pasture());
     housekeeper_.do_the_shopping();
   }
@@ -107,21 +116,15 @@ int Campaign::grow_stronger() {
 }
 
 StageReport Campaign::clear(int stage) {
-  StageReport report{.stage = stage};
-  while (report.defeats < kMostDefeats && !testing::Test::HasFailure()) {
+  int replays = 0;
+  for (int defeats = 0; defeats < kMostDefeats && !testing::Test::HasFailure(); ++defeats) {
     housekeeper_.do_the_shopping();
     if (housekeeper_.crop_value() > housekeeper_.harvested() / 2) housekeeper_.bring_in_harvest();
-    report.bow = equipped_bow(game().s);
-    const Visit attempt = visit(stage);
-    report.frames = attempt.frames;
-    report.hit_points_left = attempt.hit_points_left;
-    report.hit_points = attempt.hit_points_left + attempt.harm;
-    if (attempt.won) return report;
-    ++report.defeats;
-    if (stage > 1) report.replays += grow_stronger();
+    if (const Visit attempt = visit(stage); attempt.won) return {stage, defeats, replays, attempt};
+    replays += grow_stronger();
   }
   ADD_FAILURE() << "the robot gave up at stage " << stage;
-  return report;
+  return {};
 }
 
 }  // namespace vostrel

@@ -9,15 +9,26 @@
 
 namespace vostrel {
 
+// One go at a stage.
+struct Visit {
+  Bow bow{};  // what it went in with
+  SpecialMove move = hissatu_none;
+  int hit_points = 0;
+  bool won = false;  // and what came of it
+  std::int64_t frames = 0;
+  int harm = 0;
+  int special_shots = 0;
+  Amount fertiliser = 0;
+
+  bool operator==(const Visit&) const = default;
+};
+
 // How a stage came to be won.
 struct StageReport {
   int stage = 0;
-  std::int64_t frames = 0;  // of the attempt that won it
   int defeats = 0;
   int replays = 0;  // of earlier stages, to grow stronger for this one
-  int hit_points_left = 0;
-  int hit_points = 0;
-  Bow bow{};
+  Visit win;
 
   bool operator==(const StageReport&) const = default;
 };
@@ -25,7 +36,7 @@ struct StageReport {
 // Prints one row under kReportHeading.
 std::ostream& operator<<(std::ostream& out, const StageReport& report);
 constexpr const char* kReportHeading =
-    "stage  frames defeats replays    hit points  bow     damage arrows volley";
+    "stage defeats replays  frames  harm/ hp   bow    damage arrows volley specials";
 
 // The robot on its way through the game. It tries each stage with what it has, and after a defeat
 // goes back to earlier ones until its carrots are worth a real step forward.
@@ -43,15 +54,6 @@ class Campaign {
   const std::vector<SceneId>& scenes_watched() const { return scenes_; }
 
  private:
-  // What the latest visit to a stage was like.
-  struct Visit {
-    bool won = false;
-    std::int64_t frames = 0;
-    int hit_points_left = 0;
-    int harm = 0;
-    Amount fertiliser = 0;
-  };
-
   const Game& game() const { return host_.game(); }
   void find_way_home();
   Visit visit(int stage);
@@ -60,7 +62,7 @@ class Campaign {
 
   Headless& host_;
   Housekeeper housekeeper_;
-  PerStage<Visit> visits_{};
+  PerStage<Visit> visits_{};  // the latest to each
   std::vector<SceneId> scenes_;
 };
 

@@ -1,7 +1,9 @@
 #include "player/housekeeper.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
-#include <numeric>
+#include <functional>
 
 #include "core/bows.h"
 #include "core/carrots.h"
@@ -46,19 +48,23 @@ SpecialMove newest_move(const Save& save) {
 
 }  // namespace
 
+// A carrot gains at most a level a frame.
+void Housekeeper::let_carrots_grow() {
+  host_.step_until([&] {
+    const auto& fed = save().ninjinexp;
+    return std::equal(fed.begin(), fed.end(), save().ninjinexpmax.begin(), std::less());
+  });
+}
+
 Amount Housekeeper::crop_value() {
-  const auto has_grown = [&] {
-    return std::equal(save().ninjinexp.begin(), save().ninjinexp.end(), save().ninjinexpmax.begin(),
-                      std::less());
-  };
-  host_.step_until(has_grown);
+  let_carrots_grow();
   Amount value = 0;
   for (int carrot = 0; carrot < ninjinkazu; ++carrot) value += carrot_value(save(), carrot);
   return value;
 }
 
 void Housekeeper::bring_in_harvest() {
-  crop_value();
+  let_carrots_grow();
   for (int carrot = 0; carrot < ninjinkazu; ++carrot) {
     if (save().ninjinlv[carrot] < kRipeLevel) continue;
     const bool hungry = eaten_ < sold_;
@@ -66,10 +72,17 @@ void Housekeeper::bring_in_harvest() {
     harvest(host_, carrot, hungry ? Harvest::kEat : Harvest::kSell);
   }
   do_the_shopping();
+  strengthen_bow();
+}
 
+void Housekeeper::strengthen_bow() {
   const Bow& bow = equipped_bow(save());
   const Amount savings = bow[yumi_lv] < 10 ? 0 : save().jkane / 3;  // for offers yet to come
-  while (save().jkane - strengthening_cost(bow) >= savings) strengthen(host_, next_strengthening(bow));
+  while (save().jkane - strengthening_cost(bow) >= savings) {
+    const int level = bow[yumi_lv];
+    strengthen(host_, next_strengthening(bow));
+    ASSERT_EQ(bow[yumi_lv], level + 1);
+  }
 }
 
 void Housekeeper::use_spare_bows() {

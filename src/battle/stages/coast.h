@@ -148,17 +148,17 @@ constexpr auto kStage7 = script({
 constexpr auto kStage8 = script({
     {0, timer_bg, bg_plain},
     {0, timer_bgm, bgm_udon},
-    // Three eringi thud down on the left and march in: a lesson in shooting low.
+    // Four eringi thud down on the left and march in: a lesson in shooting low.
     {beat(0), teki_eringi, 32, kTop, kSouth, 30},
-    {beat(1), teki_eringi, 64, kTop, kSouth, 30},
-    {beat(2), teki_eringi, 96, kTop, kSouth, 30},
+    {beat(1), teki_eringi, 53.33, kTop, kSouth, 30},
+    {beat(2), teki_eringi, 80, kTop, kSouth, 30},
+    {beat(2), teki_eringi, 106.67, kTop, kSouth, 30},
     {beat(3), timer_zenmetu},
-    // Then a pincer, with one more in the middle for a rabbit that stands still.
-    {beat(4), teki_eringi, 40, kTop, kSouth - 0.1, 32},
-    {beat(4), teki_eringi, 280, kTop, kSouth + 0.1, 32},
-    {beat(5), teki_eringi, 80, kTop, kSouth - 0.1, 32},
-    {beat(5), teki_eringi, 240, kTop, kSouth + 0.1, 32},
-    {beat(6), teki_eringi, 160, kTop, kSouth, 32},
+    // Then a pincer, which leaves the middle to stand in.
+    {beat(4), teki_eringi, 32, kTop, kSouth, 32},
+    {beat(4), teki_eringi, kRight, kTop, kSouth + 0.17, 32},
+    {beat(6), teki_eringi, 64, kTop, kSouth, 32},
+    {beat(6), teki_eringi, 280, kTop, kSouth + 0.07, 32},
     {beat(7), timer_zenmetu},
     // A fan of fish bursts from either side.
     {beat(8), teki_sakana, kLeft, 150, kEast - 1, 18},
