@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kMostDefeats = 12;
 constexpr int kMostReplays = 300;  // between two attempts
-constexpr int kRoundTripFrames = 200;
 constexpr Position kShrineButton{280, 278};
 
 bool is_dungeon(int stage) { return sheet(stage).front().sh_kind == timer_dungeon; }
@@ -46,7 +45,6 @@ Campaign::Campaign(Headless& host) : host_(host), housekeeper_(host) {
   host_.start();
   host_.tap_through_title();
   find_way_home();
-  housekeeper_.strengthen_bow();
 }
 
 void Campaign::restart() {
@@ -59,7 +57,7 @@ void Campaign::restart() {
 // It skips nothing. Only the shrine waits for a tap.
 void Campaign::find_way_home() {
   host_.step_until([&] { return game().phase == phase_menu || game().phase == phase_movie; });
-  if (game().phase == phase_movie) scenes_.push_back(game().scene.moviephase);
+  if (game().phase == phase_movie) scenes_.insert(game().scene.moviephase);
   if (game().phase == phase_movie && game().scene.moviephase == moviephase_denju) {
     for (int taps = 0; taps < 1000 && game().phase == phase_movie; ++taps)
       tap(host_, kShrineButton);
@@ -69,6 +67,7 @@ void Campaign::find_way_home() {
 
 Visit Campaign::visit(int stage) {
   const Amount fertiliser = fertiliser_in_ground(game().s);
+  const std::int64_t set_out = host_.frames();
   start_stage(host_, stage);
   const std::int64_t start = host_.frames();
   Visit visit{equipped_bow(game().s), game().s.jhissatu, game().s.jhpmax};
@@ -83,6 +82,7 @@ Visit Campaign::visit(int stage) {
   visit.frames = host_.frames() - start;
   visit.harm = std::max(visit.hit_points - game().rabbit.jhp, 0);
   find_way_home();
+  visit.round_trip = host_.frames() - set_out;
   visit.fertiliser = fertiliser_in_ground(game().s) - fertiliser;
   return visits_[stage] = visit;
 }
@@ -93,7 +93,7 @@ int Campaign::best_pasture() const {
   const auto yield = [&](int stage) {
     const Visit& last = visits_[stage];
     const bool comfortable = last.won && last.harm < 0.6 * game().s.jhpmax;
-    return comfortable ? 1.0 * last.fertiliser / (last.frames + kRoundTripFrames) : 0;
+    return comfortable ? 1.0 * last.fertiliser / last.round_trip : 0;
   };
   int best = 1;
   for (int stage = 2; stage <= kStageCount; ++stage) {
@@ -119,7 +119,7 @@ StageReport Campaign::clear(int stage) {
   int replays = 0;
   for (int defeats = 0; defeats < kMostDefeats && !testing::Test::HasFailure(); ++defeats) {
     housekeeper_.do_the_shopping();
-    if (housekeeper_.crop_value() > housekeeper_.harvested() / 2) housekeeper_.bring_in_harvest();
+    if (housekeeper_.crop_value() >= housekeeper_.harvested() / 2) housekeeper_.bring_in_harvest();
     if (const Visit attempt = visit(stage); attempt.won) return {stage, defeats, replays, attempt};
     replays += grow_stronger();
   }

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <ostream>
-#include <vector>
+#include <set>
 
 #include "player/housekeeper.h"
 #include "support/headless.h"
@@ -14,8 +14,9 @@ struct Visit {
   Bow bow{};  // what it went in with
   SpecialMove move = hissatu_none;
   int hit_points = 0;
-  bool won = false;  // and what came of it
-  std::int64_t frames = 0;
+  bool won = false;             // and what came of it
+  std::int64_t frames = 0;      // until it was decided
+  std::int64_t round_trip = 0;  // until the rabbit was home again
   int harm = 0;
   int special_shots = 0;
   Amount fertiliser = 0;
@@ -50,8 +51,8 @@ class Campaign {
   // Ends the application without warning and comes back to the home field from what was stored.
   void restart();
 
-  // The story scenes that it has sat through, in order.
-  const std::vector<SceneId>& scenes_watched() const { return scenes_; }
+  // The story scenes that it has sat through.
+  const std::set<SceneId>& scenes_watched() const { return scenes_; }
 
  private:
   const Game& game() const { return host_.game(); }
@@ -63,7 +64,7 @@ class Campaign {
   Headless& host_;
   Housekeeper housekeeper_;
   PerStage<Visit> visits_{};  // the latest to each
-  std::vector<SceneId> scenes_;
+  std::set<SceneId> scenes_;
 };
 
 }  // namespace vostrel

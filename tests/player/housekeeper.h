@@ -14,10 +14,8 @@ class Housekeeper {
   // What has been eaten and sold so far.
   Amount harvested() const { return eaten_ + sold_; }
 
-  // Eats or sells every ripe carrot, and then does both of the following.
+  // Eats or sells every ripe carrot, and spends most of the money on the bow.
   void bring_in_harvest();
-  // Spends most of the money.
-  void strengthen_bow();
   // Works what is of use in the machine's window and the bag into the bow, and readies the newest
   // special move.
   void do_the_shopping();
@@ -25,6 +23,7 @@ class Housekeeper {
  private:
   const Save& save() const { return host_.game().s; }
   void let_carrots_grow();
+  void strengthen_bow();
   void use_spare_bows();
 
   Headless& host_;
