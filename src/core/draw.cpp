@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "core/numbers.h"
@@ -63,7 +63,7 @@ void copy_row(const Image& sheet, int y, Span columns, Pixel* target, int origin
     } else if (mirrored) {
       std::reverse_copy(source + begin, source + end, target + (origin - end + 1));
     } else {
-      std::copy(source + begin, source + end, target + (origin + begin));
+      std::memcpy(target + (origin + begin), source + begin, sizeof(Pixel) * (end - begin));
     }
   }
 }
