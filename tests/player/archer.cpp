@@ -15,6 +15,7 @@ namespace {
 constexpr Position kPadMiddle{160, 408};
 constexpr int kPullFrames = 6;  // a quick thumb, but a human one
 constexpr int kPace = 3;        // of the rabbit's walk
+constexpr double kGravity = 1;
 constexpr int kLongestFlight = 26;
 constexpr int kLongestFight = 60000;
 
@@ -35,7 +36,7 @@ std::optional<double> nearest_lying_arrow(const Game& game) {
   return nearest;
 }
 
-// How many frames' longer flight it would take to make this kind less worth shooting than another.
+// How urgent a kind is, counted like the rest of a shot's drawbacks in frames of flight.
 double priority(int kind) {
   switch (kind) {
     case teki_eringi: return 12;
@@ -178,12 +179,15 @@ void Archer::swing() {
 
 void Archer::shoot(Shot shot) {
   const bool special = deserves_special_move(shot);
-  const double gravity = special && game_.s.jhissatu >= hissatu_laser ? 0 : 1;
+  const bool weightless = game_.s.jhissatu == hissatu_laser || game_.s.jhissatu == hissatu_oikake;
   host_.press(kPadMiddle.x, kPadMiddle.y);
   step();
-  if (special) swing();
-  for (int frame = 2; !special && frame < kPullFrames - 1; ++frame) drag_for(shot.velocity);
-  shot = choose_shot(gravity).value_or(shot);
+  if (special) {
+    swing();
+  } else {
+    for (int frame = 2; frame < kPullFrames - 1; ++frame) drag_for(shot.velocity);
+  }
+  shot = choose_shot(special && weightless ? 0 : kGravity).value_or(shot);  // a last look
   drag_for(shot.velocity);
   promises_[shot.enemy] = {damage_promised(shot.enemy) + volley_damage(),
                            host_.frames() + shot.frames + 2};
@@ -193,7 +197,7 @@ void Archer::shoot(Shot shot) {
 }
 
 void Archer::take_turn() {
-  const std::optional<Shot> shot = choose_shot(1);
+  const std::optional<Shot> shot = choose_shot(kGravity);
   const int place = choose_place(wanted_place(shot));
   if (place != game_.rabbit.jxmoku) {
     tap_ground(place);

@@ -85,6 +85,7 @@ TEST_P(Battles, AreWonWithAStrongBowAndLeaveNoEnemyOutOfView) {
   Archer archer(host);
   while (!game.battle.clearflg) {
     host.step_until([&] { return is_held(game); });
+    ASSERT_FALSE(HasFailure());
     const int tick = game.battle.stagetim;
     if (!has_boss(game)) expect_wave_to_settle_in_view(host);
     for (int turns = 0; game.battle.stagetim == tick; ++turns) {

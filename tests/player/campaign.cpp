@@ -87,8 +87,7 @@ Visit Campaign::visit(int stage) {
   return visits_[stage] = visit;
 }
 
-// Of the stages that it can win in comfort, the one that has given the most fertiliser for its
-// time.
+// Of the stages that it can win in comfort, the one that gives fertiliser the fastest.
 int Campaign::best_pasture() const {
   const auto yield = [&](int stage) {
     const Visit& last = visits_[stage];
