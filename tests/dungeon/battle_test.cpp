@@ -56,7 +56,7 @@ class DungeonBattle : public Underground {
 
   // Lets the action just chosen play out, and returns what it said.
   std::vector<std::string> play_out() {
-    const std::vector<std::string> said = messages();
+    std::vector<std::string> said = messages();
     host.step_until([&] {
       return dungeon.dungephase != dungephase_battle ||
              (fight.db != db_kekka && fight.db != db_sinda);

@@ -245,7 +245,7 @@ TEST_F(Exploring, FieldSkillsCostMpOnlyWhenTheyWork) {
   const auto says = [&](Position skill) {
     press(skill);
     host.step();
-    const std::string page = to_utf8(dungeon.pager.demes);
+    std::string page = to_utf8(dungeon.pager.demes);
     read_event(host);
     EXPECT_EQ(dungeon.dungephase, dungephase_waza);
     return page;
