@@ -30,10 +30,16 @@ bool shows_something(const Cell& cell) {
   return false;
 }
 
+// A wipe opens from clear and closes to clear; only its two shut pictures must cover the screen.
+constexpr int kWipeShutLeft = 192;
+constexpr int kWipeShutRight = 256;
+
 bool may_be_empty(const Cell& cell) {
   // The first tenth of a tall monster to rise out of the ground is the air above its head.
   if (cell.sheet == buf_dungeon && cell.h == kSmallestWholePicture) return true;
-  return cell.sheet == buf_transion || std::min(cell.w, cell.h) < kSmallestWholePicture;
+  if (cell.sheet == buf_transion)
+    return cell.x + cell.w <= kWipeShutLeft || cell.x >= kWipeShutRight;
+  return std::min(cell.w, cell.h) < kSmallestWholePicture;
 }
 
 std::string describe(const Cell& cell) {
