@@ -88,11 +88,12 @@ constexpr EventPages kBurdock{
     u" ごぼうはえらい。ほそいのに、ふかい。\n"
     u" ああいうおとなに、なりたいもぐ。"};
 
-// The chairman of the Ghost Watch, whose members have all gone over to being watched.
+// The spirits down here are worse than upstairs. The chairman of the Ghost Watch, whose members
+// have all gone over to being watched.
 constexpr EventPages kGhostWatch{
     u"ちていじん:\n"
-    u" ここのあくりょうは、たちがわるいもぐ。\n"
-    u" いえごとおそってくるのも、いるもぐ。",
+    u" ここのあくりょうは、うえのかいより\n"
+    u" たちがわるいもぐ。いえごと、おそうもぐ。",
 
     u"ちていじん:\n"
     u" わたしは、あくりょうみはりのかいの\n"
@@ -110,7 +111,8 @@ constexpr EventPages kFrying{
     u"ちていじん:\n"
     u" さつまいもをあげてるもぐ。あげないもぐ。"};
 
-// Everyone saw the king fall. May the crown come back: on anyone else its ear holes just leak.
+// He watched the king land head first, from below. May the crown come back: on the new king its
+// ear holes just let the rain in.
 constexpr EventPages kOldKing{
     u"ちていじん:\n"
     u" あっ、ちじょうの、まえのおうさまもぐ!\n"
@@ -118,7 +120,7 @@ constexpr EventPages kOldKing{
 
     u"ちていじん:\n"
     u" かんむり、はやくもどるといいもぐ。\n"
-    u" いまのおうさま、あまもりしてるもぐ。"};
+    u" いまのおうさま、みみあなからあまもりもぐ。"};
 
 // An eager young miner takes Gosaku for the courier who delivers zombies to the next world.
 constexpr EventPages kMoruJoins{

@@ -200,6 +200,22 @@ TEST_F(DungeonBattle, DishesServeThePartyAndNeverTheMonsters) {
   host.save_frame("battle-items");
 }
 
+TEST_F(DungeonBattle, AHeroAloneFeedsNoMonsterStandingWhereTheCompanionsWouldBe) {
+  save.ditemnum = {1, 0, 1, 1};
+  game.rabbit.jhp = 950;
+  meet_two();
+  ASSERT_EQ(fight.dbmikazu, 1);
+  fight.dbunit[1].hp = 0;
+  fight.dbunit[2].hp = 10;
+  const auto serve = [&](DishNumber dish) { return act(0, {key::kLowerLeft, key::dish(dish)}); };
+  EXPECT_THAT(serve(kSmallHeal),
+              ElementsAre("ごさく は だいこん をだしでにこんだ!", "ごさく は 50 かいふく!"));
+  EXPECT_EQ(serve(kMpDish).size(), 1U);
+  EXPECT_EQ(serve(kRevival).size(), 1U);
+  EXPECT_EQ(fight.dbunit[1].hp, 0);
+  EXPECT_EQ(fight.dbunit[2].hp, 10);
+}
+
 TEST_F(DungeonBattle, TheEarthWallWearsWithEveryHit) {
   recruit_both();
   moru.dblv = 5;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "core/numbers.h"
 #include "dungeon/underground.h"
 
@@ -119,7 +121,16 @@ TEST_F(Exploring, TheTopStairsLeadHomeAndTheNextVisitBeginsRefreshed) {
   moru.dbhp = moru.dbmp = dungeon.dbya = 0;
   press(key::kAction);
   read_event(host);
-  press(key::kTurnRight);  // there is no floor to turn on
+  // Above the top floor there is nothing: no tile, no view and no map while the wipe runs.
+  EXPECT_EQ(dungeon.dungemap, -1);
+  EXPECT_EQ(tile_underfoot(dungeon), tile::kNowhere);
+  press(key::kTurnRight);
+  const auto is_floor_picture = [](const ScreenReader::DrawnCell& drawn) {
+    return drawn.cell.sheet == buf_dungeon && (drawn.cell.y == 480 || drawn.cell.y == 490 ||
+                                               (drawn.cell.x >= 640 && drawn.cell.y < 320));
+  };
+  EXPECT_TRUE(std::none_of(host.reader.cells.begin(), host.reader.cells.end(), is_floor_picture));
+  EXPECT_TRUE(host.reader.shows(u"ごさく"));
   host.step_to(phase_menu, 30);
   EXPECT_FALSE(save.stageclearflg[12]);
   EXPECT_EQ(game.rabbit.makeflg, kStanding);
