@@ -185,6 +185,87 @@ TEST(StageScripts, EveryBattleHasItsSceneryMusicCastAndHolds) {
   EXPECT_EQ(rows, 1116);
 }
 
+// The first lessons and the boss rush are written to the frame, and the hints keep time with the
+// first stage.
+TEST(StageScripts, TheLessonsAndTheBossRushAreKeptRowForRow) {
+  const auto enemy = [](int tick, int kind, double x, double y, double r = 0, double speed = 0) {
+    return ScriptRow{tick, kind, x, y, r, speed};
+  };
+  const auto command = [](int tick, int kind, double argument = 0) {
+    return ScriptRow{tick, kind, argument};
+  };
+  const std::map<int, std::vector<ScriptRow>> written{
+      {1,
+       {command(0, timer_bg, bg_shore), command(0, timer_bgm, bgm_okirope),
+        enemy(50, teki_ankou, -24, 150, 0, 1), enemy(100, teki_ankou, -24, 150, 0, 1),
+        enemy(150, teki_ankou, -24, 150, 0, 1), command(160, timer_zenmetu),
+        enemy(200, teki_ankou, 344, 100, 0, -1), enemy(250, teki_ankou, 344, 100, 0, -1),
+        enemy(300, teki_ankou, 344, 100, 0, -1), command(310, timer_zenmetu),
+        enemy(330, teki_pentagon, -24, 125, 0, 13), command(340, timer_zenmetu),
+        command(370, timer_bosszenmetu), command(490, timer_stop)}},
+      {2,
+       {command(0, timer_bg, bg_shore), command(0, timer_bgm, bgm_koukasita),
+        enemy(50, teki_ankou, -24, 150, 0, 1), enemy(50, teki_ankou, 344, 100, 0, -1),
+        enemy(100, teki_ankou, -24, 150, 0, 1), enemy(100, teki_ankou, 344, 100, 0, -1),
+        enemy(150, teki_ankou, -24, 150, 0, 1), enemy(150, teki_ankou, 344, 100, 0, -1),
+        command(190, timer_zenmetu), enemy(200, teki_boss_ankou, 160, -48),
+        command(230, timer_bosszenmetu), command(400, timer_stop)}},
+      {4,
+       {command(0, timer_bg, bg_shore), command(0, timer_bgm, bgm_okirope),
+        enemy(50, teki_kanikoumori, -24, 100, -2.355, 96),
+        enemy(50, teki_kanikoumori, 344, 180, 0.785, 96), command(60, timer_zenmetu),
+        enemy(70, teki_kanikoumori, -24, 100, -2.355, 96),
+        enemy(70, teki_kanikoumori, -24, 180, 2.355, 96),
+        enemy(70, teki_kanikoumori, 344, 100, -0.785, 96),
+        enemy(70, teki_kanikoumori, 344, 180, 0.785, 96),
+        enemy(70, teki_kanikoumori, -24, 140, -3.14, 108),
+        enemy(70, teki_kanikoumori, 344, 140, 0, 108), command(80, timer_bosszenmetu),
+        command(180, timer_stop)}},
+      {39,
+       {command(0, timer_bg, bg_shore),
+        command(0, timer_bgm, bgm_mountain),
+        command(0, timer_zakoboss),
+        enemy(50, teki_boss_taketonbo, -48, 100),
+        enemy(50, teki_boss_rahura, -24, 100, 0, 16),
+        command(100, timer_zenmetu),
+        enemy(150, teki_boss_yagi, 344, 100, 3.14, 16),
+        enemy(150, teki_boss_ufo, 160, -24),
+        command(200, timer_zenmetu),
+        enemy(250, teki_boss_kinoko, 160, -48),
+        enemy(250, teki_boss_denkimanju, -48, 100),
+        command(300, timer_zenmetu),
+        enemy(330, teki_boss_kani, -48, 100),
+        enemy(360, teki_boss_kani, -48, 160),
+        command(400, timer_zenmetu),
+        enemy(450, teki_boss_macho, 106.67, -48),
+        enemy(450, teki_boss_morino, 211.2, -48),
+        command(500, timer_zenmetu),
+        enemy(550, teki_tako, 344, 100, 3.14, 10),
+        enemy(575, teki_tako, -24, 100, 0, 10),
+        enemy(600, teki_tako, 344, 100, 3.14, 10),
+        enemy(625, teki_tako, -24, 100, 0, 10),
+        enemy(650, teki_tako, 344, 100, 3.14, 10),
+        enemy(675, teki_tako, -24, 100, 0, 10),
+        enemy(700, teki_boss_tako, -48, 200, 1.57),
+        enemy(700, teki_boss_tako, 368, 200, -1.57),
+        command(750, timer_bosszenmetu),
+        command(900, timer_stop)}},
+  };
+  for (const auto& [stage, rows] : written) {
+    const auto script = sheet(stage);
+    ASSERT_EQ(script.size(), rows.size()) << "stage " << stage;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << "stage " << stage << ", row " << i);
+      EXPECT_EQ(std::pair(script[i].sh_tim, script[i].sh_kind),
+                std::pair(rows[i].sh_tim, rows[i].sh_kind));
+      EXPECT_THAT((std::vector{script[i].sh_x, script[i].sh_y, script[i].sh_r, script[i].sh_speed}),
+                  testing::Pointwise(
+                      testing::DoubleNear(0.005),
+                      std::vector{rows[i].sh_x, rows[i].sh_y, rows[i].sh_r, rows[i].sh_speed}));
+    }
+  }
+}
+
 TEST(StageScripts, ADungeonIsOneRowThatNamesItsFirstFloor) {
   for (const auto& [stage, floor] : std::map<int, int>{{12, 0}, {23, 4}, {33, 8}, {40, 12}}) {
     EXPECT_EQ(sheet(stage).size(), 1);
@@ -215,6 +296,19 @@ TEST(StageScripts, BossesEnterWhereTheirAttacksExpect) {
 // A row on the tick of a hold would run again in every frame of the wait.
 TEST(StageScripts, HoldsFollowTheirWavesClosely) {
   for (const Outline& outline : kOutlines) {
+    const std::vector<ScriptRow> rows = timeline(outline.stage);
+    const auto first_enemy = std::find_if(rows.begin(), rows.end(), is_enemy);
+    const bool alone = outline.cast.size() == 1 && is_boss(outline.cast.front().first);
+    EXPECT_EQ(first_enemy->sh_tim, alone                ? 20
+                                   : outline.stage == 9 ? 60
+                                                        : 50)
+        << "stage " << outline.stage;
+    std::vector<int> holds_so_far;
+    for (const ScriptRow& row : sheet(outline.stage)) {
+      EXPECT_THAT(holds_so_far, testing::Not(testing::Contains(row.sh_tim + 1)))
+          << "stage " << outline.stage << ", tick " << row.sh_tim << " stands after its hold";
+      if (is_hold(row)) holds_so_far.push_back(row.sh_tim);
+    }
     int last_spawn = 0;
     for (const ScriptRow& row : timeline(outline.stage)) {
       SCOPED_TRACE(testing::Message() << "stage " << outline.stage << ", tick " << row.sh_tim);
