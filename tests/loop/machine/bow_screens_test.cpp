@@ -187,6 +187,22 @@ TEST(Machine, CombinesIntoTheFirstBowOnceTheFeeIsThere) {
   EXPECT_TRUE(host.reader.shows(u"*1こめをえらんで*"));
 }
 
+// Levels far beyond play, such as an old record may hold: a price that wrapped round would come
+// cheap, or even pay.
+TEST(Machine, PricesOfHugeLevelsStayOutOfReach) {
+  Save start = with_bows({yumikind_maniawase, yumikind_maniawase}, themax);
+  start.yumi[0][yumi_lv] = 30'000'000;
+  start.yumi[1][yumi_lv] = 200'000'000;
+  Headless host;
+  host.start_at_home(start);
+  strengthen(host, 0);
+  EXPECT_TRUE(host.reader.shows(u"きょうかひ 2250000050えん"));
+  combine(host, 1, 0);
+  EXPECT_TRUE(host.reader.shows(u"ごうせいひ 2300001000えんなり"));
+  EXPECT_TRUE(host.reader.shows(u"たりぬ"));
+  EXPECT_EQ(host.game().s, start);
+}
+
 TEST(Machine, PanelHoldsEveryDescriptionAndGrowsUnderEveryList) {
   Headless host;
   Bow& bow = host.game().s.yumi[0];
