@@ -50,7 +50,8 @@ class Allocation : public testing::Test {
     game.screen.watcher = nullptr;
   }
 
-  // One of every projectile and effect, and of every special move, among enemies of every kind.
+  // One of every projectile and effect, and an arrow of every special move, among enemies of
+  // many kinds.
   void crowd() {
     game.teki = {};
     game.tama = {};

@@ -151,6 +151,56 @@ TEST_F(Controls, ArmingTakesTheCostInTheGaugeAndAFullTurnOneWay) {
   EXPECT_EQ(projectiles(kind_ya).at(0).t_hissatu, hissatu_laser);
 }
 
+TEST_F(Controls, TheGaugeMarksEachUseOfTheChosenMove) {
+  const struct {
+    SpecialMove move;
+    double gauge;
+    std::vector<int> ticks;
+    int uses_width;
+    int fill_width;
+  } cases[] = {{hissatu_hibasira, 100, {91, 142, 193, 244}, 256, 256},
+               {hissatu_mukuri, 100, {116, 193, 270}, 230, 256},
+               {hissatu_oikake, 100, {142, 244}, 204, 256},
+               {hissatu_laser, 29.9, {116, 193, 270}, 0, 76},
+               {hissatu_oikake, 80.5, {142, 244}, 204, 206}};
+  for (const auto& [move, gauge, ticks, uses_width, fill_width] : cases) {
+    game.s.jhissatu = move;
+    game.s.hissatugauge = gauge;
+    host.step();
+    std::vector<int> drawn_ticks;
+    int uses = 0;
+    int fill = 0;
+    for (const auto& [cell, x, y] : host.reader.cells) {
+      if (cell.sheet != buf_hissatu) continue;
+      if (cell.y == 48 && cell.x == 72) drawn_ticks.push_back(cut(x));
+      if (cell.y == 232) uses = cell.w;
+      if (cell.y == 240) fill = cell.w;
+    }
+    EXPECT_EQ(drawn_ticks, ticks) << move;
+    EXPECT_EQ(uses, uses_width) << move;
+    EXPECT_EQ(fill, fill_width) << move;
+  }
+}
+
+TEST_F(Controls, TheShutterHalvesWhatIsLeftOfItsWayEachFrame) {
+  // The width of each half, as the left one shows it.
+  const auto shutter = [&] {
+    for (const auto& [cell, x, y] : host.reader.cells) {
+      if (cell.sheet == buf_gamen && cell.x >= 832 && cell.y == 0 && x == 96) return cell.w;
+    }
+    return 0;
+  };
+  std::vector<int> widths;
+  for (const bool shut : {true, false}) {
+    game.panel.shuflg = shut;
+    for (int frame = 0; frame < 8; ++frame) {
+      host.step();
+      widths.push_back(shutter());
+    }
+  }
+  EXPECT_EQ(widths, (std::vector{32, 48, 56, 60, 62, 63, 64, 64, 32, 16, 8, 4, 2, 1, 0, 0}));
+}
+
 TEST_F(Controls, TheFirePillarBurnsWhatIsAboveWhereItsArrowLands) {
   const Actor& enemy = target(250, 80);
   shoot_special(hissatu_hibasira, -0.785, 18);
