@@ -101,11 +101,7 @@ void run_combine_screen(Game& game) {
     case gouseiphase_kakunin: confirm(game, plan); break;
     case gouseiphase_shakin: show_result(game, plan); break;
   }
-  if (plan.gouseiphase == gouseiphase_select_kotti) {
-    offer_way_to_menu(game);
-  } else if (back_button(game)) {
-    plan.gouseiphase = gouseiphase_select_kotti;
-  }
+  offer_way_back(game, plan.gouseiphase, gouseiphase_select_kotti);
 }
 
 }  // namespace vostrel

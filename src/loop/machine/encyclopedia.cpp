@@ -109,11 +109,7 @@ void run_encyclopedia(Game& game) {
     case zukanphase_tekizukan: run_enemy_pages(game, book); break;
     case zukanphase_ostrivannotice: run_notice_page(game, book); break;
   }
-  if (book.zukanphase == zukanphase_top) {
-    offer_way_to_menu(game);
-  } else if (back_button(game)) {
-    book.zukanphase = zukanphase_top;
-  }
+  offer_way_back(game, book.zukanphase, zukanphase_top);
 }
 
 }  // namespace vostrel

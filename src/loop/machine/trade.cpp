@@ -92,11 +92,10 @@ void run_sell_screen(Game& game) {
   panel_title(game, u"うるものをえらびなさい");
   if (step == uruphase_select) {
     pick_bow_to_sell(game);
-    offer_way_to_menu(game);
   } else {
     confirm_sale(game);
-    if (back_button(game)) step = uruphase_select;
   }
+  offer_way_back(game, step, uruphase_select);
 }
 
 }  // namespace vostrel

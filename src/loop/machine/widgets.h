@@ -33,6 +33,16 @@ bool silent_back_button(Game& game);
 bool back_button(Game& game);
 // The back button of a screen that has no steps.
 void offer_way_to_menu(Game& game);
+// The back button of a screen with steps, which leads from its first step to the menu and from any
+// other back to the first.
+template <typename Step>
+void offer_way_back(Game& game, Step& step, Step first) {
+  if (step == first) {
+    offer_way_to_menu(game);
+  } else if (back_button(game)) {
+    step = first;
+  }
+}
 
 // How a place of the bag is picked out. These are in the order of their pictures.
 enum Highlight { kPlainPlace, kEquippedPlace, kEmptyPlace, kPickedPlace };
