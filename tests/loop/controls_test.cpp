@@ -151,6 +151,44 @@ TEST_F(Controls, ArmingTakesTheCostInTheGaugeAndAFullTurnOneWay) {
   EXPECT_EQ(projectiles(kind_ya).at(0).t_hissatu, hissatu_laser);
 }
 
+TEST_F(Controls, EachArrowTakesTheBowsBeansPiercesAndBounces) {
+  Bow& bow = equipped_bow(game.s);
+  bow[yumi_mame] = 2;
+  bow[yumi_kantu] = 1;
+  bow[yumi_haneru] = 2;
+  callteki(game, teki_pentagon, 160, 200);
+  callteki(game, teki_pentagon, 160, 120);
+  for (Actor& enemy : game.teki) enemy.t_hp = enemy.t_hpmax = 1000;
+  shoot(kUp);
+  EXPECT_EQ(projectiles(kind_mame).size(), 2);
+  const Actor& arrow = game.tama[2];
+  ASSERT_EQ(arrow.t_kind, kind_ya);
+  EXPECT_EQ(arrow.t_kantu, 1);
+  const Actor& near = game.teki[0];
+  const Actor& far = game.teki[1];
+  host.step_until([&] { return is_spent(arrow); }, 20);
+  EXPECT_EQ(arrow.t_kantu, 0);
+  EXPECT_LT(far.t_hp, far.t_hpmax);  // through the near one, and spent by the far one
+  const int near_after_arrow = near.t_hp;
+  const int far_after_arrow = far.t_hp;
+  host.step_until([&] { return projectiles(kind_mame).empty(); }, 20);
+  EXPECT_LT(near.t_hp, near_after_arrow);  // each bean ends in the first enemy it meets
+  EXPECT_EQ(far.t_hp, far_after_arrow);
+
+  game.teki = {};
+  game.tama = {};
+  shoot(-1.2, 30);
+  const Actor& bouncer = game.tama[2];
+  std::vector<int> bounces_left;
+  while (!is_lying(bouncer) && bouncer.t_tim < 200) {
+    host.step();
+    if (bounces_left.empty() || bounces_left.back() != bouncer.t_hane)
+      bounces_left.push_back(bouncer.t_hane);
+  }
+  EXPECT_EQ(bounces_left, (std::vector{2, 1, 0}));
+  EXPECT_TRUE(is_lying(bouncer));
+}
+
 TEST_F(Controls, TheGaugeMarksEachUseOfTheChosenMove) {
   const struct {
     SpecialMove move;
