@@ -78,6 +78,12 @@ TEST_F(Shots, AHealPassesOverHealersAndStopsAtFullHealth) {
   lifetime(place(kind_heal, 100, 100));
   EXPECT_EQ(harm(healer), 5);
   EXPECT_EQ(harm(patient), 0);
+  // It shows all that it brought, though only 5 were missing.
+  const auto shown = std::find_if(game.efe.begin(), game.efe.end(), [](const Actor& effect) {
+    return effect.t_kind == kind_damagenum && effect.t_C == 1;
+  });
+  ASSERT_NE(shown, game.efe.end());
+  EXPECT_EQ(shown->t_damage, 10);
 }
 
 }  // namespace
