@@ -15,6 +15,7 @@ RATE = 44100
 RING_SECONDS = 4  # for the last notes and their echo to die away
 MUSIC_CEILING = -3  # dB; the rest is left for the effects
 TRACK_END_TICKS = 26  # abc2midi ends a track this long after its last bar line
+SEAM_SECONDS = 0.05  # of music either side of the loop's seam that it is measured against
 ROOM = {"room-size": 0.55, "damp": 0.35, "width": 0.8, "level": 0.6}
 
 
@@ -108,11 +109,30 @@ def make_tune(source, target):
     # What rings on past the last bar is laid over the first, so the end runs into the start without a break.
     loop = samples[:end]
     add(loop, samples[end:2 * end])
+    check_seam(loop, channels=2)
     highest = peak(loop)
     gain = level(source, "loudness") / math.sqrt(sum(sample * sample for sample in loop) / end)
     if (top := 20 * math.log10(highest * gain)) > MUSIC_CEILING:
         raise BakeError(f"peaks at {top:.1f} dB, above {MUSIC_CEILING} dB: lower its loudness or its loudest notes")
     sox(*raw(2), "-C", 3, "--comment", "", target, "vol", gain, stdin=loop.tobytes())
+
+
+def check_seam(loop, channels):
+    """A break in the wave where the end runs into the start is heard as a click, each time round. There
+    the wave may bend no more sharply than half as much as the music does anywhere just before or after."""
+    frames = round(SEAM_SECONDS * RATE)
+    if len(loop) < 2 * frames * channels:
+        raise BakeError("is too short to loop")
+    ring = loop[-frames * channels:] + loop[:frames * channels]
+
+    def bend(frame):
+        at = frame * channels
+        return max(abs(ring[at + c - channels] - 2 * ring[at + c] + ring[at + c + channels]) for c in range(channels))
+
+    bends = [bend(frame) for frame in range(1, 2 * frames - 1)]
+    at_seam = bends[frames - 2:frames]  # the last frame and the first
+    if max(at_seam) > max(bends[:frames - 2] + bends[frames:]) / 2:
+        raise BakeError("breaks where it loops: the end does not run smoothly into the start")
 
 
 def make_jingle(source, target):
