@@ -14,7 +14,7 @@ def recipes():
 
 
 def bake_icon(oven):
-    emblem, _ = render(oven, EMBLEM)
+    emblem = render(oven, EMBLEM).png
 
     def enlarge(path):
         save_small(Image.open(emblem).convert("RGBA").resize((SIZE, SIZE), Image.NEAREST), path)
