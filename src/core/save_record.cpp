@@ -24,6 +24,7 @@ constexpr Range kMoney{-9'999'999'999, 9'999'999'999};
 constexpr Range kCompanionStat{0, 99'999'999};
 constexpr int kMostPieces = 999;  // of things that are made or drawn one by one
 constexpr const char* kCompanionNames[] = {"", "もーる", "どりゅう"};
+constexpr const char* kStartedMark = "saveflg";
 
 using SeenEvents = decltype(Save::devtflg);
 using BestTimes = decltype(Save::timeattack);
@@ -206,7 +207,7 @@ LoadedSave decode_save(const Record& record) {
   Save save;
   shokika(save);
   // Any mark at all counts: a garbled one must not cost the player a whole game.
-  save.saveflg = record.contains("saveflg");
+  save.saveflg = is_started(record);
   for_each_key(save, [&](const char* key, auto& member, Range range) {
     if (const auto entry = record.find(key); entry != record.end())
       read(entry->second, member, range);
@@ -223,10 +224,20 @@ LoadedSave decode_save(const Record& record) {
 
 Record encode_save(const Save& save) {
   Record record;
-  if (save.saveflg) record["saveflg"] = written(1);
+  if (save.saveflg) record[kStartedMark] = written(1);
   for_each_key(save,
                [&](const char* key, const auto& member, Range) { record[key] = written(member); });
   return record;
+}
+
+bool is_started(const Record& record) { return record.contains(kStartedMark); }
+
+Record settings_of(const Record& record) {
+  Record settings;
+  for (const char* key : {"qua", "bgmvol", "sevol"}) {
+    if (const auto entry = record.find(key); entry != record.end()) settings.insert(*entry);
+  }
+  return settings;
 }
 
 void shokika(Save& save) {

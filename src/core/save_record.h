@@ -20,6 +20,11 @@ struct LoadedSave {
 LoadedSave decode_save(const Record& record);
 Record encode_save(const Save& save);
 
+// Whether the record holds a game that was started from the title.
+bool is_started(const Record& record);
+// The keys of a record that the title and the options change: the volumes and the render quality.
+Record settings_of(const Record& record);
+
 // Starts a new game. Settings, best times and the underground are left as they are.
 void shokika(Save& save);
 

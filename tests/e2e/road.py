@@ -146,6 +146,19 @@ class Road(unittest.TestCase):
         self.assert_margins_are_black()
         self.assertFalse(any(self.record()["zukanflg"]), "the enemy just met is not written yet")
 
+    def leave_first_start_in_opening(self):
+        """Begins a first start with the music at full, and returns while the opening plays."""
+        self.reach_title()
+        self.raise_music()
+        self.assertEqual(self.start_game(), SKIP_BUTTON)
+
+    def find_opening_again(self):
+        """What a first start left during the opening finds the next time: its settings, and no game."""
+        self.assertFalse("saveflg" in self.record(), "the mark of a started game was kept")
+        self.reach_title()
+        self.wait_to_see(MUSIC_AT_FULL)
+        self.assertEqual(self.start_game(), SKIP_BUTTON)
+
     def find_progress_after_restart(self):
         self.assertTrue(any(self.record()["zukanflg"]), "the enemy met was kept at the end")
         self.reach_title()

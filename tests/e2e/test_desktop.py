@@ -1,6 +1,7 @@
 """The real program on a virtual X display, with a real mouse and keyboard."""
 import json
 import os
+import shutil
 import subprocess
 import tempfile
 from array import array
@@ -61,6 +62,11 @@ class DesktopRoad(Road):
         file = self.folder / "vostrelkelmund" / RECORD
         return json.loads(file.read_bytes()) if file.exists() else None
 
+    def press_back_twice(self):
+        self.xdotool("key", "Escape")
+        self.wait_to_see(QUIT_DIALOG)
+        self.xdotool("key", "Escape")
+
     def assert_ends_well(self):
         self.assertEqual(self.game.wait(PATIENCE_SECONDS), 0)
 
@@ -71,12 +77,26 @@ class Desktop(DesktopRoad):
         self.play_up_to_first_stage()
         self.draw_bow()
         self.let_fly()
-        self.xdotool("key", "Escape")
-        self.wait_to_see(QUIT_DIALOG)
-        self.xdotool("key", "Escape")
+        self.press_back_twice()
         self.assert_ends_well()
         self.launch()
         self.find_progress_after_restart()
+
+    def test_an_opening_that_was_left_plays_again(self):
+        ways = {"the back key twice": self.press_back_twice, "SIGTERM": lambda: self.game.terminate()}
+        for way, leave in ways.items():
+            with self.subTest(way):
+                shutil.rmtree(self.folder / "vostrelkelmund", ignore_errors=True)
+                self.launch()
+                self.leave_first_start_in_opening()
+                leave()
+                self.assert_ends_well()
+                self.launch()
+                try:
+                    self.find_opening_again()
+                finally:
+                    self.game.terminate()
+                self.assert_ends_well()
 
     def test_installed_game_falls_silent_out_of_focus(self):
         recording = self.folder / "sound.raw"

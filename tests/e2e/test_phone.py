@@ -129,6 +129,14 @@ class Phone(Road):
         self.save_screenshot("home")
         self.assert_console_is_clean()
 
+    def test_an_opening_hidden_and_reloaded_plays_again(self):
+        self.visit()
+        self.leave_first_start_in_opening()
+        self.hide_and_return()
+        self.assertEqual(self.record()["bgmvol"], 1)
+        self.browser.refresh()
+        self.find_opening_again()
+
     def test_hiding_interruption_and_the_back_button(self):
         self.visit()
         self.reach_title()

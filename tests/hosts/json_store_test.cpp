@@ -53,7 +53,7 @@ TEST_F(JsonStoreTest, AnUnreadableRecordIsSetAsideAndThePreviousOneUsed) {
 }
 
 TEST_F(JsonStoreTest, AMendedRecordIsNotOverwrittenBeforeItsCopyIsSafe) {
-  open({{"save.json", "{\"n\":-1}"}});
+  open({{"save.json", "{\"n\":-1,\"saveflg\":1}"}});
   shelf.full = true;
   store.set_damaged_record_aside();
   write(2);
@@ -63,21 +63,36 @@ TEST_F(JsonStoreTest, AMendedRecordIsNotOverwrittenBeforeItsCopyIsSafe) {
   EXPECT_EQ(shelf.writes, 0);
   shelf.unreadable = false;
   store.keep_changes();
-  EXPECT_EQ(shelf.texts,
-            (Texts{{"save.json", "{\"n\":2}\n"}, {"save.damaged-1.json", "{\"n\":-1}"}}));
+  EXPECT_EQ(shelf.texts, (Texts{{"save.json", "{\"n\":2,\"saveflg\":1}\n"},
+                                {"save.damaged-1.json", "{\"n\":-1,\"saveflg\":1}"}}));
 }
 
 TEST_F(JsonStoreTest, EndingWritesOnlyWhatChangedAndNothingAfterAClear) {
-  open({{"save.json", "{\"n\":1}"}});
+  open({{"save.json", "{\"n\":1,\"saveflg\":1}"}});
   store.keep_changes();
   EXPECT_EQ(shelf.writes, 0);
   record["n"] = {2.0};
   store.keep_changes();
-  EXPECT_EQ(shelf.texts["save.json"], "{\"n\":2}\n");
+  EXPECT_EQ(shelf.texts["save.json"], "{\"n\":2,\"saveflg\":1}\n");
   record["n"] = {3.0};
   store.clear();
   store.keep_changes();
   EXPECT_EQ(shelf.texts, Texts{});
+}
+
+TEST_F(JsonStoreTest, EndingKeepsOnlyTheSettingsUntilAStartedGameIsWritten) {
+  open({{"save.json", R"({"n":1,"other":[true],"sevol":0})"}});
+  record.erase("other");
+  record["saveflg"] = {1.0};
+  record["sevol"] = {0.5};
+  record["n"] = {2.0};
+  store.keep_changes();
+  EXPECT_EQ(shelf.texts["save.json"], "{\"other\":[1],\"sevol\":0.5}\n");
+
+  store.flush();
+  record["n"] = {3.0};
+  store.keep_changes();
+  EXPECT_EQ(shelf.texts["save.json"], "{\"n\":3,\"other\":[1],\"saveflg\":1,\"sevol\":0.5}\n");
 }
 
 }  // namespace

@@ -37,10 +37,36 @@ TEST(Title, LeadsToTheOpeningOnceAndHomeAfterwards) {
   EXPECT_EQ(host.game().scene.moviephase, moviephase_arasuji);
   EXPECT_FALSE(host.stored_save());
 
+  host.step_until([&] { return host.game().phase == phase_menu; });
+  EXPECT_TRUE(host.stored_save()->saveflg);
   host.quit_and_relaunch();
   host.start();
   host.tap_through_title();
   host.step_to(phase_menu, 29);
+}
+
+// Left before the home field, a first start keeps the volumes but not the mark that it was started.
+TEST(Title, AnOpeningThatWasLeftPlaysAgainWithTheVolumesAsSet) {
+  Headless host;
+  host.start();
+  host.step_until([&] { return host.game().title.titleflg == kTitleIdle; });
+  host.press(130, 420);
+  host.step(8);
+  host.move(319, 420);
+  host.release();
+  host.step();
+  host.tap_through_title();
+  host.step_to(phase_movie, 29);
+  host.step(200);
+
+  host.quit_and_relaunch();
+  ASSERT_TRUE(host.stored_save());
+  EXPECT_FALSE(host.stored_save()->saveflg);
+  host.start();
+  EXPECT_EQ(host.audio.music_volume, 0.75);
+  host.tap_through_title();
+  host.step_to(phase_movie, 29);
+  EXPECT_EQ(host.game().scene.moviephase, moviephase_arasuji);
 }
 
 TEST(Title, SlidersStartSilentAndFollowTheFingerThatTookThem) {

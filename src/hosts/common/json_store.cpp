@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "core/save_record.h"
 #include "hosts/common/json.h"
 
 namespace vostrel {
@@ -35,6 +36,7 @@ Record JsonStore::open(std::string_view name) {
   }
   if (!record) good_text_.reset();
   opened_ = record.value_or(Record{});
+  started_ = is_started(opened_);
   return opened_;
 }
 
@@ -63,23 +65,36 @@ void JsonStore::track(std::function<Record()> current) {
 }
 
 void JsonStore::flush() {
-  if (!current_ || locked_ || !save_damaged_text()) return;
+  if (!current_) return;
   Record now = current_();
-  Record whole = now;
-  whole.insert(opened_.begin(), opened_.end());
-  std::string text = to_json(whole);
-  if (good_text_ && good_text_ != text) shelf_.write(file(kPrevious), *good_text_);
-  if (!shelf_.write(file(), text)) return;
-  good_text_ = std::move(text);
-  unchanged_ = std::move(now);
+  if (write(now, now)) unchanged_ = std::move(now);
 }
 
 void JsonStore::keep_changes() {
-  if (current_ && current_() != unchanged_) flush();
+  if (!current_) return;
+  Record now = current_();
+  if (now == unchanged_) return;
+  if (write(now, started_ ? now : settings_of(now))) unchanged_ = std::move(now);
+}
+
+// Writes what is kept of the record now, with the keys of the opened one that the game does not
+// know.
+bool JsonStore::write(const Record& now, Record kept) {
+  if (locked_ || !save_damaged_text()) return false;
+  for (const auto& entry : opened_) {
+    if (!now.contains(entry.first)) kept.insert(entry);
+  }
+  std::string text = to_json(kept);
+  if (good_text_ && good_text_ != text) shelf_.write(file(kPrevious), *good_text_);
+  if (!shelf_.write(file(), text)) return false;
+  good_text_ = std::move(text);
+  started_ = is_started(kept);
+  return true;
 }
 
 void JsonStore::clear() {
   current_ = nullptr;
+  started_ = false;
   shelf_.remove(file(kPrevious));
   shelf_.remove(file());
 }

@@ -38,11 +38,14 @@ class JsonStore final : public Store {
   void clear() override;
 
   // For the host, when the application ends or may be ended: writes the record if it has changed.
+  // Until a started game has been written, only the settings are kept, so that a first start left
+  // during the opening plays it again.
   void keep_changes();
 
  private:
   std::string file(const std::string& tag = "") const { return name_ + tag + ".json"; }
   bool save_damaged_text();
+  bool write(const Record& now, Record kept);
 
   Shelf& shelf_;
   std::string name_;
@@ -51,7 +54,8 @@ class JsonStore final : public Store {
   Record unchanged_;  // the tracked record when it was last known to need no writing
   std::optional<std::string> good_text_;     // of the sound record last read or written
   std::optional<std::string> damaged_text_;  // of a damaged one that has yet to be copied aside
-  bool locked_ = false;  // there is a record that could not be read, so it must not be replaced
+  bool locked_ = false;   // there is a record that could not be read, so it must not be replaced
+  bool started_ = false;  // the record on the shelf holds a started game
 };
 
 }  // namespace vostrel
