@@ -383,6 +383,10 @@ TEST(StageScripts, DriftersCrossToTheFarSideAboveTheRabbit) {
     const double frames = (yoko - 2 * row.sh_x) / (cos(row.sh_r) * row.sh_speed);
     EXPECT_THAT(frames, between(150, 450));
     EXPECT_THAT(row.sh_y + frames * sin(row.sh_r) * row.sh_speed, between(hchip, jy - chip));
+    // Only those that enter from above may drift down; from a side they keep their height.
+    if (row.sh_y != -hchip) {
+      EXPECT_NEAR(sin(row.sh_r), 0, 0.002);
+    }
   });
 }
 

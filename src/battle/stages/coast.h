@@ -105,11 +105,11 @@ constexpr auto kStage5 = script({
 constexpr auto kStage6 = script({
     {0, timer_bg, bg_shore},
     {0, timer_bgm, bgm_udon},
-    // Grapes sink from both sides and cross like scissors.
-    {50, teki_budou, kLeft, 80, kEast + 0.3, 1.4},
-    {50, teki_budou, kRight, 80, kWest - 0.3, 1.4},
-    {90, teki_budou, kLeft, 80, kEast + 0.3, 1.4},
-    {90, teki_budou, kRight, 80, kWest - 0.3, 1.4},
+    // Grapes drift in from both sides at two heights, pass each other and change places.
+    {50, teki_budou, kLeft, 80, kEast, 1.4},
+    {50, teki_budou, kRight, 140, kWest, 1.4},
+    {90, teki_budou, kLeft, 140, kEast, 1.4},
+    {90, teki_budou, kRight, 80, kWest, 1.4},
     {110, timer_zenmetu},
     // The crab has the shore to itself.
     {120, teki_boss_kani, -48, 150, kSouth},
