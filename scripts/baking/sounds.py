@@ -10,7 +10,8 @@ from pathlib import Path
 from . import midi
 from .oven import ASSETS, BakeError, run
 
-SOUNDFONT = Path("/usr/share/sounds/sf2/TimGM6mb.sf2")
+# The file itself: the link beside it may be pointed at another bank, which would change every tune.
+SOUNDFONT = Path("/usr/share/sounds/sf3/MuseScore_General_Full.sf3")
 RATE = 44100
 RING_SECONDS = 4  # for the last notes and their echo to die away
 MUSIC_CEILING = -3  # dB; the rest is left for the effects
