@@ -77,8 +77,7 @@ void JsonStore::keep_changes() {
   if (write(now, started_ ? now : settings_of(now))) unchanged_ = std::move(now);
 }
 
-// Writes what is kept of the record now, with the keys of the opened one that the game does not
-// know.
+// Writes what is kept, with the keys of the opened record that the game does not know.
 bool JsonStore::write(const Record& now, Record kept) {
   if (locked_ || !save_damaged_text()) return false;
   for (const auto& entry : opened_) {
